@@ -1,0 +1,75 @@
+#include "Engine/io/Files.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "Engine/io/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Files& Files::instance() {
+    static Files files;
+    return files;
+}
+
+Files::Files() {
+    std::error_code ignored;
+    _package_root = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+}
+
+void Files::set_writable_path(const fs::path& folder) {
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    if (failure) log::error("cannot create ", folder, ": ", failure.message());
+    _writable_path = (fs::absolute(folder) / "").string();
+}
+
+std::optional<fs::path> Files::find(std::string_view name) const {
+    std::error_code ignored;
+    if (name.starts_with('/')) {
+        return fs::is_regular_file(name, ignored) ? std::optional<fs::path>(name) : std::nullopt;
+    }
+    for (const fs::path& folder : _search_paths) {
+        fs::path candidate = _package_root / folder / name;
+        if (fs::is_regular_file(candidate, ignored)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Files::read(std::string_view name) const {
+    const auto path = find(name);
+    if (!path) return std::nullopt;
+    ++_read_count;
+    return read_file(*path);
+}
+
+std::optional<std::string> read_file(const fs::path& path) {
+    std::error_code failure;
+    const auto size = fs::file_size(path, failure);
+    if (failure) return std::nullopt;
+    std::string content(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return content;
+}
+
+bool write_file_atomically(const fs::path& path, std::string_view content) {
+    const fs::path draft = concat(path.string(), ".", getpid(), ".tmp");
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(draft.c_str(), "wb"), &std::fclose);
+    if (!file) return false;
+
+    const bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
+                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    std::error_code failure;
+    if (written) fs::rename(draft, path, failure);
+    if (written && !failure) return true;
+    fs::remove(draft, failure);
+    return false;
+}
+
+}  // namespace engine

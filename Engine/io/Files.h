@@ -1,0 +1,53 @@
+// Finds and reads files by their asset path ("data/config.xml") along an ordered list of folders.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    static Files& instance();
+
+    // The player's own folder. It ends in "/", and is created when it is set.
+    const std::string& writable_path() const { return _writable_path; }
+    void set_writable_path(const std::filesystem::path& folder);
+
+    // Where relative search paths start: by default the folder above the program's own.
+    const std::filesystem::path& package_root() const { return _package_root; }
+    void set_package_root(std::filesystem::path folder) { _package_root = std::move(folder); }
+
+    const std::vector<std::filesystem::path>& search_paths() const { return _search_paths; }
+    void set_search_paths(std::vector<std::filesystem::path> folders) { _search_paths = std::move(folders); }
+    void add_search_path(std::filesystem::path folder) { _search_paths.push_back(std::move(folder)); }
+
+    // The first hit wins. Nothing is remembered, so a file unpacked later is found. An absolute name stands
+    // for itself.
+    std::optional<std::filesystem::path> find(std::string_view name) const;
+    bool exists(std::string_view name) const { return find(name).has_value(); }
+
+    // The whole file, or nothing. The caller logs, since only it knows whether the file was needed.
+    std::optional<std::string> read(std::string_view name) const;
+
+    // How many files have been read, for checks that a frame loads nothing.
+    std::size_t read_count() const { return _read_count; }
+
+private:
+    Files();
+
+    std::string _writable_path;
+    std::filesystem::path _package_root;
+    std::vector<std::filesystem::path> _search_paths;
+    mutable std::size_t _read_count = 0;
+};
+
+std::optional<std::string> read_file(const std::filesystem::path& path);
+
+// Replaces the file in one step: after a crash it holds either the old content or the new.
+bool write_file_atomically(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "Engine/io/Files.h"
+
+#include "Engine/io/Settings.h"
+#include "tests/support/LogWatch.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+TEST(Files, TheFirstSearchPathWinsEvenForAFileThatArrivesLater) {
+    const TempFolder folder;
+    Files& files = Files::instance();
+    files.set_package_root(folder.path());
+    files.set_writable_path(folder.path() / "player");
+    files.set_search_paths({files.writable_path(), "assets"});
+    EXPECT_TRUE(files.writable_path().ends_with("/player/"));
+
+    EXPECT_FALSE(files.read("data/a.txt"));
+    folder.write("assets/data/a.txt", "packaged");
+    EXPECT_EQ(files.read("data/a.txt"), "packaged");
+    folder.write("player/data/a.txt", "updated");
+    EXPECT_EQ(files.read("data/a.txt"), "updated");
+    EXPECT_FALSE(files.read("data"));
+}
+
+TEST(Settings, SurviveARestartAndABrokenFile) {
+    LogWatch log;
+    const TempFolder folder;
+    const std::string path = folder.path() / "settings.json";
+    folder.write("settings.json", "{\"half");
+    Settings first(path);
+    EXPECT_TRUE(log.take("settings.json"));
+    first.set_bool("sound", false);
+    first.set_int("server", 7);
+    first.set_string("name", "a \"b\"\n");
+
+    const Settings second(path);
+    EXPECT_FALSE(second.get_bool("sound", true));
+    EXPECT_EQ(second.get_int("server"), 7);
+    EXPECT_EQ(second.get_string("name"), "a \"b\"\n");
+    EXPECT_EQ(second.get_int("name", -1), -1);
+}
+
+}  // namespace
+}  // namespace engine
