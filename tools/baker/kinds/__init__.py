@@ -1,0 +1,15 @@
+"""The kinds of asset. Each module has `plan(plan)`, which adds the jobs for its sources."""
+
+from ..plan import Plan
+from ..sources import Sources
+from . import animations, data, fonts, pictures
+
+# Layouts are checked against the pictures, so those come first.
+KINDS = (pictures, animations, fonts, data)
+
+
+def plan_all(source_root):
+    plan = Plan(Sources(source_root))
+    for kind in KINDS:
+        kind.plan(plan)
+    return plan
