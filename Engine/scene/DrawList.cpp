@@ -1,0 +1,87 @@
+#include "Engine/scene/DrawList.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+using Cuts = std::array<float, 4>;
+
+// Where a length is cut into border, middle and border. The borders shrink if they do not fit.
+Cuts cuts(float start, float length, float first, float last) {
+    const float fit = first + last > length ? length / (first + last) : 1;
+    return {start, start + first * fit, start + length - last * fit, start + length};
+}
+
+}  // namespace
+
+void DrawList::begin(const Rect& viewport) {
+    _view = {viewport.size.width / design_size.width,
+             0,
+             0,
+             -viewport.size.height / design_size.height,
+             viewport.origin.x,
+             viewport.origin.y + viewport.size.height};
+    _clips.assign(1, viewport);
+    _vertices.clear();
+    _batches.clear();
+}
+
+void DrawList::add_quad(const std::shared_ptr<Texture>& texture, const Rect& uv, const Rect& box,
+                        const Affine& transform, Color color, Blend blend) {
+    const Rect& clip = _clips.back();
+    if (color.a == 0 || transform.apply(box).intersection(clip).is_empty()) return;
+
+    const Batch* last = _batches.empty() ? nullptr : &_batches.back();
+    if (!last || last->texture != texture || last->blend != blend || last->clip != clip) {
+        _batches.push_back({texture, blend, clip, _vertices.size(), 0});
+    }
+    _batches.back().vertex_count += 4;
+
+    // v runs down the texture while y runs up the box.
+    const float upper_v = uv.origin.y;
+    const float lower_v = uv.origin.y + uv.size.height;
+    _vertices.push_back({transform.apply(Vec2{box.left(), box.bottom()}), color, {uv.left(), lower_v}});
+    _vertices.push_back({transform.apply(Vec2{box.right(), box.bottom()}), color, {uv.right(), lower_v}});
+    _vertices.push_back({transform.apply(Vec2{box.right(), box.top()}), color, {uv.right(), upper_v}});
+    _vertices.push_back({transform.apply(Vec2{box.left(), box.top()}), color, {uv.left(), upper_v}});
+}
+
+void DrawList::add_fill(const Rect& box, const DrawState& state, Color color) {
+    add_quad(nullptr, {}, box, state.transform, color.faded(state.opacity));
+}
+
+void DrawList::add_picture(const Picture& picture, const Rect& box, const DrawState& state, Color tint,
+                           Flip flip, Blend blend) {
+    if (!picture || box.is_empty()) return;
+    const Color color = tint.faded(state.opacity);
+    Affine transform = state.transform;
+    if (flip.x || flip.y) {
+        transform =
+            transform * Affine::place(box.center(), {flip.x ? -1 : 1, flip.y ? -1 : 1}, 0, box.center());
+    }
+    const Insets& slice = picture.slice;
+    if (slice == Insets{} || box.size == picture.size) {
+        add_quad(picture.texture, picture.uv, box, transform, color, blend);
+        return;
+    }
+
+    const Cuts to_x = cuts(box.left(), box.size.width, slice.left, slice.right);
+    const Cuts to_y = cuts(box.bottom(), box.size.height, slice.bottom, slice.top);
+    const Cuts from_x = cuts(0, picture.size.width, slice.left, slice.right);
+    const Cuts from_y = cuts(0, picture.size.height, slice.bottom, slice.top);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const Rect to = Rect::between({to_x[column], to_y[row]}, {to_x[column + 1], to_y[row + 1]});
+            const Rect from =
+                Rect::between({from_x[column], from_y[row]}, {from_x[column + 1], from_y[row + 1]});
+            add_quad(picture.texture, picture.uv_of(from), to, transform, color, blend);
+        }
+    }
+}
+
+void DrawList::push_clip(const Rect& box, const Affine& transform) {
+    _clips.push_back(transform.apply(box).intersection(_clips.back()));
+}
+
+}  // namespace engine

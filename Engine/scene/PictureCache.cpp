@@ -1,0 +1,155 @@
+#include "Engine/scene/PictureCache.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/backend/ImageCodec.h"
+#include "Engine/io/Files.h"
+#include "Engine/io/Log.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::optional<Bitmap> load_bitmap(std::string_view file) {
+    const auto bytes = Files::instance().read(file);
+    if (!bytes) {
+        log::error("missing picture ", file);
+        return std::nullopt;
+    }
+    auto bitmap = decode_image(*bytes);
+    if (!bitmap) log::error("malformed picture ", file);
+    return bitmap;
+}
+
+Picture whole_picture(Bitmap bitmap) {
+    const Size size{bitmap.width / pixels_per_point, bitmap.height / pixels_per_point};
+    return {.texture = std::make_shared<Texture>(std::move(bitmap)), .size = size};
+}
+
+Picture read_frame(const json& frame, const Picture& sheet) {
+    const auto [x, y, width, height] = frame.at("rect").get<std::array<float, 4>>();
+    const Size size{width / pixels_per_point, height / pixels_per_point};
+    const Rect box{{x / pixels_per_point, sheet.size.height - y / pixels_per_point - size.height}, size};
+    if (box.is_empty() || box.intersection({{}, sheet.size}) != box) {
+        throw std::out_of_range("a frame lies outside the picture");
+    }
+    Picture picture = sheet.part(box);
+    const auto [left, top, right, bottom] = frame.value("slice", std::array<float, 4>{});
+    picture.slice = {left, top, right, bottom};
+    return picture;
+}
+
+Bitmap crop(const Bitmap& source, const Rect& uv) {
+    const auto whole = [](float fraction, int of) { return static_cast<int>(std::lround(fraction * of)); };
+    const int left = whole(uv.origin.x, source.width);
+    const int top = whole(uv.origin.y, source.height);
+    Bitmap part{std::min(whole(uv.size.width, source.width), source.width - left),
+                std::min(whole(uv.size.height, source.height), source.height - top)};
+    for (int y = top; y < top + part.height; ++y) {
+        const auto row = source.pixels.begin() + y * source.width + left;
+        part.pixels.insert(part.pixels.end(), row, row + part.width);
+    }
+    return part;
+}
+
+}  // namespace
+
+PictureCache& PictureCache::instance() {
+    static PictureCache cache;
+    return cache;
+}
+
+bool PictureCache::load_sheet(std::string_view file) {
+    if (_sheets.contains(file)) return true;
+    const auto text = Files::instance().read(file);
+    if (!text) {
+        log::error("missing sheet ", file);
+        return false;
+    }
+    try {
+        const json sheet = json::parse(*text);
+        const auto texture_file = sheet.at("picture").get<std::string>();
+        auto bitmap = load_bitmap(texture_file);
+        if (!bitmap) throw std::runtime_error("its picture cannot be read");
+        const Picture whole = whole_picture(std::move(*bitmap));
+
+        // A sheet is taken whole or not at all.
+        decltype(_frames) frames;
+        for (const auto& [name, frame] : sheet.at("frames").items()) {
+            frames[name] = {read_frame(frame, whole), std::string(file), texture_file};
+        }
+        for (auto& [name, frame] : frames) _frames.insert_or_assign(name, std::move(frame));
+    } catch (const std::exception& failure) {
+        log::error("malformed sheet ", file, ": ", failure.what());
+        return false;
+    }
+    _sheets.emplace(file);
+    return true;
+}
+
+void PictureCache::drop_sheet(std::string_view file) {
+    std::erase_if(_frames, [file](const auto& entry) { return entry.second.sheet == file; });
+    _sheets.erase(std::string(file));
+}
+
+Picture PictureCache::get(std::string_view name) {
+    if (const auto frame = _frames.find(name); frame != _frames.end()) return frame->second.picture;
+    if (const auto file = _files.find(name); file != _files.end()) return file->second;
+    auto bitmap = load_bitmap(name);
+    if (!bitmap) return {};
+    return _files[std::string(name)] = whole_picture(std::move(*bitmap));
+}
+
+bool PictureCache::exists(std::string_view name) const {
+    return _frames.contains(name) || _files.contains(name) || Files::instance().exists(name);
+}
+
+Picture PictureCache::_derived(std::string_view name, Variant variant) {
+    const std::pair key{std::string(name), variant};
+    if (const auto known = _variants.find(key); known != _variants.end()) return known->second;
+    const Picture source = get(name);
+    if (!source) return {};
+
+    // A renderer frees the pixels that it has uploaded, and then the file has to be read again.
+    std::optional<Bitmap> reread;
+    if (source.texture->bitmap.pixels.empty()) {
+        const auto frame = _frames.find(name);
+        reread = load_bitmap(frame == _frames.end() ? name : frame->second.texture_file);
+        if (!reread) return {};
+    }
+    Bitmap bitmap = crop(reread ? *reread : source.texture->bitmap, source.uv);
+    for (Color& pixel : bitmap.pixels) {
+        const auto grey = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
+        switch (variant) {
+            case Variant::silhouette: pixel = {255, 255, 255, pixel.a}; break;
+            case Variant::cutout: pixel = {255, 255, 255, static_cast<std::uint8_t>(255 - pixel.a)}; break;
+            case Variant::greyed: pixel = {grey, grey, grey, pixel.a}; break;
+        }
+    }
+    Picture derived = whole_picture(std::move(bitmap));
+    derived.slice = source.slice;
+    return _variants[key] = derived;
+}
+
+void PictureCache::drop(std::string_view file) {
+    _files.erase(std::string(file));
+    std::erase_if(_variants, [file](const auto& entry) { return entry.first.first == file; });
+}
+
+void PictureCache::clear() {
+    *this = {};
+}
+
+std::string PictureCache::summary() const {
+    std::set<const Texture*> textures;
+    for (const auto& [name, frame] : _frames) textures.insert(frame.picture.texture.get());
+    for (const auto& [name, picture] : _files) textures.insert(picture.texture.get());
+    for (const auto& [key, picture] : _variants) textures.insert(picture.texture.get());
+    std::size_t bytes = 0;
+    for (const Texture* texture : textures)
+        bytes += sizeof(Color) * texture->bitmap.width * texture->bitmap.height;
+    return concat(textures.size(), " textures, ", bytes / 1024, " KiB");
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// Every loaded picture by name: the frames of all sheets in one namespace, and picture files.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "Engine/scene/Texture.h"
+
+namespace engine {
+
+class PictureCache {
+public:
+    static PictureCache& instance();
+
+    // Adds a sheet's frames to the namespace. Loading it again is harmless; a bad sheet is logged.
+    bool load_sheet(std::string_view file);
+    void drop_sheet(std::string_view file);
+
+    // A frame of that name, or else a file. A name that is neither is logged and gives an empty picture.
+    Picture get(std::string_view name);
+    // Whether there is a frame or a file of that name, for pictures that may well be absent.
+    bool exists(std::string_view name) const;
+
+    // The picture's shape in white.
+    Picture silhouette(std::string_view name) { return _derived(name, Variant::silhouette); }
+    // White where the picture is transparent, and transparent where it is not.
+    Picture cutout(std::string_view name) { return _derived(name, Variant::cutout); }
+    // The picture without its colours.
+    Picture greyed(std::string_view name) { return _derived(name, Variant::greyed); }
+
+    // Forgets a picture file and what was derived from it. Nodes that show it keep it.
+    void drop(std::string_view file);
+    void clear();
+
+    // One line for the log: how many textures there are and what they weigh.
+    std::string summary() const;
+
+private:
+    enum class Variant { silhouette, cutout, greyed };
+
+    struct Frame {
+        Picture picture;
+        std::string sheet;
+        std::string texture_file;
+    };
+
+    Picture _derived(std::string_view name, Variant variant);
+
+    std::map<std::string, Frame, std::less<>> _frames;
+    std::map<std::string, Picture, std::less<>> _files;
+    std::map<std::pair<std::string, Variant>, Picture> _variants;
+    std::set<std::string, std::less<>> _sheets;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// A bitmap for the renderer, and the picture: a part of one, with its size in points.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/scene/Geometry.h"
+
+namespace engine {
+
+inline constexpr float pixels_per_point = 2;
+
+// Rows from the top, with straight alpha.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+};
+
+// Made without a renderer, so a scene can be built and played with no display. The renderer uploads the
+// bitmap, keeps its own copy in `uploaded`, and may then free the pixels.
+struct Texture {
+    // What a renderer keeps for one texture.
+    struct Upload {
+        virtual ~Upload() = default;
+    };
+
+    explicit Texture(Bitmap source) : bitmap(std::move(source)) {}
+
+    Bitmap bitmap;
+    std::unique_ptr<Upload> uploaded;
+};
+
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Insets&) const = default;
+};
+
+// Holding a picture keeps its texture alive, whatever the cache drops. An empty picture draws nothing.
+struct Picture {
+    std::shared_ptr<Texture> texture;
+    Rect uv{{0, 0}, {1, 1}};  // fractions of the texture, from its top left corner
+    Size size;
+    Insets slice;  // the borders that keep their size when the picture is stretched
+
+    explicit operator bool() const { return texture != nullptr; }
+
+    // Where a box, given in the picture's own points, lies in the texture.
+    Rect uv_of(const Rect& box) const {
+        const float u = uv.size.width / size.width;
+        const float v = uv.size.height / size.height;
+        return {uv.origin + Vec2{box.left() * u, (size.height - box.top()) * v},
+                {box.size.width * u, box.size.height * v}};
+    }
+    Picture part(const Rect& box) const { return {texture, uv_of(box), box.size}; }
+};
+
+}  // namespace engine
