@@ -2,10 +2,10 @@
 
 from ..plan import Plan
 from ..sources import Sources
-from . import animations, data, fonts, pictures
+from . import animations, data, fonts, pictures, tables
 
 # Layouts are checked against the pictures, so those come first.
-KINDS = (pictures, animations, fonts, data)
+KINDS = (pictures, animations, fonts, data, tables)
 
 
 def plan_all(source_root):
