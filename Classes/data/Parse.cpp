@@ -1,6 +1,7 @@
 #include "Classes/data/Parse.h"
 
 #include <algorithm>
+#include <boost/format.hpp>
 #include <charconv>
 
 std::optional<int> parse_int(std::string_view text) {
@@ -27,4 +28,12 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 std::string fill_in(std::string text, std::string_view argument) {
     if (const std::size_t mark = text.find('#'); mark != text.npos) text.replace(mark, 1, argument);
     return text;
+}
+
+std::string format_text(const std::string& format, const std::vector<std::string>& arguments) {
+    boost::format formatter;
+    formatter.exceptions(boost::io::no_error_bits);
+    formatter.parse(format);
+    for (const std::string& argument : arguments) formatter % argument;
+    return formatter.str();
 }

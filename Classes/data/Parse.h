@@ -15,3 +15,6 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 
 // Our texts mark the place of their argument with "#": this fills in the first one.
 std::string fill_in(std::string text, std::string_view argument);
+
+// Fills "%1%", "%2%" or printf-style places. A format with too few or too many places gives what it can.
+std::string format_text(const std::string& format, const std::vector<std::string>& arguments);

@@ -1,0 +1,35 @@
+#include "Classes/data/RandomName.h"
+
+#include "Classes/data/Lookup.h"
+#include "Classes/data/Parse.h"
+#include "Classes/data/Probability.h"
+#include "Engine/io/Files.h"
+#include "Engine/io/Log.h"
+
+RandomName* RandomName::instance() {
+    static RandomName names;
+    return &names;
+}
+
+RandomName::RandomName() {
+    constexpr const char* file_name = "data/name.csv";
+    const std::optional<std::string> text = engine::Files::instance().read(file_name);
+    if (!text) engine::log::error(file_name, ": cannot be read");
+
+    const std::array columns = {&_surnames, &_given_names_1, &_given_names_2};
+    for (const std::string& line : split(text.value_or(""), "\r\n")) {
+        const std::vector<std::string> cells = split(line, ",");
+        for (std::size_t i = 0; i < std::min(cells.size(), columns.size()); ++i)
+            if (!cells[i].empty()) columns[i]->push_back(cells[i]);
+    }
+}
+
+std::string RandomName::name(bool first_group) const {
+    // Two statements, because the order of the draws is part of what a seed fixes.
+    const std::string surname = Probability::chose_from(_surnames);
+    return surname + Probability::chose_from(first_group ? _given_names_1 : _given_names_2);
+}
+
+std::string RandomName::name_at(int index) const {
+    return element_or_empty(_surnames, index) + element_or_empty(_given_names_1, index);
+}
