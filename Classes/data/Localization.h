@@ -55,7 +55,7 @@ public:
     std::string attr_des_colon(const Gem& gem) const;
     std::string attr_des_colon(const Equipment& piece) const;
 
-    // As in "Silver: +50" and "Growth: -3".
+    // As in "Coins: +50" and "Growth: -3".
     std::string gain_des(const std::string& name, int amount) const;
     std::string maintain_message(int hours, int minutes) const;
 

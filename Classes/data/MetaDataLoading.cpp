@@ -1,11 +1,12 @@
 // MetaData's side that reads the file: one converter for each kind of row, then the tables' keys.
+#include <client_game.pb.h>
+
 #include <algorithm>
 
 #include "Classes/data/Lookup.h"
 #include "Classes/data/MetaData.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/Log.h"
-#include "Shared/Message/client_game.pb.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Classes/data/MetaRows.h"
 
-#include "Shared/Message/client_game.pb.h"
+#include <client_game.pb.h>
 
 MetaChess::Attr::Attr(const client_game::MetaData_Chess_Attr& message)
     : array{message.hp(), message.attack(), message.defense(), 0, message.criti(), message.dodge(), message.speed()} {}

@@ -1,5 +1,7 @@
 #include "Classes/model/Activity.h"
 
+#include <client_game.pb.h>
+
 #include <algorithm>
 
 #include "Classes/data/Lookup.h"
@@ -7,7 +9,6 @@
 #include "Classes/data/WallTime.h"
 #include "Classes/model/Player.h"
 #include "Engine/io/Log.h"
-#include "Shared/Message/client_game.pb.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "Classes/model/Bag.h"
 
+#include <client_game.pb.h>
+
 #include <algorithm>
 
 #include "Classes/data/Lookup.h"
-#include "Shared/Message/client_game.pb.h"
 
 template <int N>
 Bag<N>::Bag(const client_game::Bag& message) : size(message.size()) {

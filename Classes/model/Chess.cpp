@@ -1,8 +1,9 @@
 #include "Classes/model/Chess.h"
 
+#include <client_game.pb.h>
+
 #include "Classes/data/MetaData.h"
 #include "Classes/model/Player.h"
-#include "Shared/Message/client_game.pb.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "Classes/model/ChessTactics.h"
 
+#include <client_game.pb.h>
+
 #include <algorithm>
 
 #include "Classes/data/Lookup.h"
 #include "Classes/data/MetaData.h"
-#include "Shared/Message/client_game.pb.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "Classes/model/EquipVo.h"
 
+#include <client_game.pb.h>
+
 #include <algorithm>
 
 #include "Classes/data/Localization.h"
 #include "Classes/model/Player.h"
-#include "Shared/Message/client_game.pb.h"
 
 EquipVo::EquipVo(const Equipment& piece, const Chess* wearer)
     : name(piece.meta->name),

@@ -1,11 +1,12 @@
 #include "Classes/model/Item.h"
 
+#include <client_game.pb.h>
+
 #include <algorithm>
 #include <limits>
 
 #include "Classes/data/Localization.h"
 #include "Classes/data/MetaData.h"
-#include "Shared/Message/client_game.pb.h"
 
 namespace {
 

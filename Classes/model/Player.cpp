@@ -1,5 +1,7 @@
 #include "Classes/model/Player.h"
 
+#include <client_game.pb.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -7,7 +9,6 @@
 #include "Classes/data/Lookup.h"
 #include "Classes/data/MetaData.h"
 #include "Engine/io/Concat.h"
-#include "Shared/Message/client_game.pb.h"
 
 namespace {
 

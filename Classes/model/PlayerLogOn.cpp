@@ -1,11 +1,12 @@
 // Player's side that takes over the role's record at log-on.
+#include <client_game.pb.h>
+
 #include <algorithm>
 
 #include "Classes/bridge/NotificationManager.h"
 #include "Classes/data/Lookup.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/model/Player.h"
-#include "Shared/Message/client_game.pb.h"
 
 namespace {
 

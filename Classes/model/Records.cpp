@@ -1,6 +1,6 @@
 #include "Classes/model/Records.h"
 
-#include "Shared/Message/client_game.pb.h"
+#include <client_game.pb.h>
 
 Mail::Mail(const client_game::Mail& message)
     : contentFlag(message.contentflag()), id(message.id()), content(message.content()), secsFromEpoch(message.secsfromepoch()) {
