@@ -48,7 +48,8 @@ enum : int {
 };
 }
 
-// What the eight `vs` values of an item row mean, by the row's type. A fixed bag holds four (id, count) pairs.
+// What the eight `vs` values of an item row mean, by the row's type. A fixed bag holds four (id, count)
+// pairs.
 namespace equipment_vs {
 enum : int { slot_type = 0, base_value = 2, gem_slots = 3, min_growth = 4, max_growth = 5 };
 }

@@ -29,8 +29,8 @@ std::string two_digits(int number) {
 }
 
 std::string attribute_icon(int attr, std::string_view set) {
-    constexpr std::array<std::string_view, attribute::count> stems = {"shengming", "gongji", "fangyu", "minzhong",
-                                                                      "baoji",     "shanbi", "sudu"};
+    constexpr std::array<std::string_view, attribute::count> stems = {
+        "shengming", "gongji", "fangyu", "minzhong", "baoji", "shanbi", "sudu"};
     return attribute::is_valid(attr) ? concat(stems[attr], set, ".png") : std::string();
 }
 
@@ -59,7 +59,8 @@ std::int64_t CommFunction::current_seconds() {
 
 std::string CommFunction::time_text(int secs) {
     secs = std::max(secs, 0);
-    return concat(two_digits(secs / hour), ':', two_digits(secs % hour / minute), ':', two_digits(secs % minute));
+    return concat(two_digits(secs / hour), ':', two_digits(secs % hour / minute), ':',
+                  two_digits(secs % minute));
 }
 
 std::string CommFunction::to_time_duration(int secs) {
@@ -111,7 +112,8 @@ bool CommFunction::fate_is_active(const ChessConnection* bond) {
 
 bool CommFunction::fate_is_active(const ChessEquipRelation* bond) {
     const std::shared_ptr<Chess> hero = Player::instance()->get_chess(bond->chessId);
-    return hero && std::ranges::any_of(hero->get_equiped(), [bond](const auto& piece) { return piece->meta->id == bond->itemId; });
+    return hero && std::ranges::any_of(hero->get_equiped(),
+                                       [bond](const auto& piece) { return piece->meta->id == bond->itemId; });
 }
 
 int CommFunction::get_items_uncheck_num(int value, bool by_slot) {

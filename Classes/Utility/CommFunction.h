@@ -47,7 +47,8 @@ public:
     static bool fate_is_active(const ChessEquipRelation* bond);
     // Counts the unseen items of an item_type or, with `by_slot`, of a slot_type.
     static int get_items_uncheck_num(int value, bool by_slot);
-    // The leader, then heroes in the formation (in as many of its cells as the list is long), then by quality.
+    // The leader, then heroes in the formation (in as many of its cells as the list is long), then by
+    // quality.
     static void sort_chess(std::vector<std::shared_ptr<Chess>>& heroes);
 
     // ---- Releasing large pictures when a screen closes

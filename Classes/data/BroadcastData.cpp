@@ -55,7 +55,8 @@ BroadcastData::BroadcastShow BroadcastData::_make_up() const {
     if (show.type == equipment_strengthened) {
         show.level = Probability::chose_between(notable_level, highest_made_up_level);
     } else if (show.type == hero_ranked_up) {
-        if (const MetaChess* hero = MetaData::instance()->get_chess(show.id)) show.quality = hero->qualityBegin;
+        if (const MetaChess* hero = MetaData::instance()->get_chess(show.id))
+            show.quality = hero->qualityBegin;
     } else if (show.type == hero_joined) {
         show.quality = quality::orange;
     }

@@ -1,4 +1,5 @@
-// The static tables of "data/MetaData", read at first use. A lookup that misses gives nullptr or an empty list.
+// The static tables of "data/MetaData", read at first use. A lookup that misses gives nullptr or an empty
+// list.
 #pragma once
 
 #include <array>
@@ -85,8 +86,8 @@ public:
 
     // The trial
     const MetaRankScene* get_rank_scene(int id) const;
-    // The stage of `difficulty` that lies one place further than `id` does in its own; the first one for id 0,
-    // and 0 past the end.
+    // The stage of `difficulty` that lies one place further than `id` does in its own; the first one for id
+    // 0, and 0 past the end.
     int get_next_rank_scene_id(int difficulty, int id) const;
 
     // Rewards and allowances
@@ -99,7 +100,8 @@ public:
     // Gives the leader's row the role's name, and the row that had it before its own name back.
     void name_main_chess(int id, const std::string& role_name);
 
-    // Replaces the tables, and the copy of the file in the writable folder. Rows handed out earlier stay valid.
+    // Replaces the tables, and the copy of the file in the writable folder. Rows handed out earlier stay
+    // valid.
     void update_data(const client_game::MetaData& message);
 
 private:

@@ -33,7 +33,8 @@ std::array<int, Size> first_values(const google::protobuf::RepeatedField<int>& v
 
 template <std::size_t Size>
 std::array<int, Size> at_most(const google::protobuf::RepeatedField<int>& values, std::string_view field) {
-    if (std::cmp_greater(values.size(), Size)) engine::log::error(file_name, ": more than ", Size, " values in ", field);
+    if (std::cmp_greater(values.size(), Size))
+        engine::log::error(file_name, ": more than ", Size, " values in ", field);
     return first_values<Size>(values);
 }
 
@@ -71,7 +72,8 @@ MetaChess convert(const Message::Chess& row) {
 
 MetaItem convert(const Message::Item& row) {
     constexpr int value_count = std::tuple_size_v<decltype(MetaItem::vs)>;
-    if (row.vs_size() < value_count) engine::log::error(file_name, ": item ", row.id(), " has fewer than ", value_count, " vs");
+    if (row.vs_size() < value_count)
+        engine::log::error(file_name, ": item ", row.id(), " has fewer than ", value_count, " vs");
     return {
         .id = row.id(),
         .type = row.type(),
@@ -337,9 +339,12 @@ void MetaData::_parse(const Message& message) {
 }
 
 void MetaData::_parse_heroes(const Message& message) {
-    for (const auto& row : message.chess()) _all_chess[row.id()] = _renamable_chess[row.id()] = _keep(convert(row));
-    for (const auto& row : message.chessconnection()) _chess_connection[row.id()].push_back(_keep(convert(row)));
-    for (const auto& row : message.chessequip()) _chess_equip[{row.chessid(), row.itemid()}] = _keep(convert(row));
+    for (const auto& row : message.chess())
+        _all_chess[row.id()] = _renamable_chess[row.id()] = _keep(convert(row));
+    for (const auto& row : message.chessconnection())
+        _chess_connection[row.id()].push_back(_keep(convert(row)));
+    for (const auto& row : message.chessequip())
+        _chess_equip[{row.chessid(), row.itemid()}] = _keep(convert(row));
     for (const auto& row : message.train()) _all_train[{row.idx(), row.lv()}] = _keep(convert(row));
     _xp_limit = at_most<level_count>(message.xplimit(), "xpLimit");
 }

@@ -17,12 +17,14 @@ std::tm local(std::time_t epoch_seconds) {
 }  // namespace
 
 std::int64_t now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::wall_now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::wall_now().time_since_epoch())
+        .count();
 }
 
 std::chrono::seconds time_of_day() {
     const std::tm time = local(now());
-    return std::chrono::hours(time.tm_hour) + std::chrono::minutes(time.tm_min) + std::chrono::seconds(time.tm_sec);
+    return std::chrono::hours(time.tm_hour) + std::chrono::minutes(time.tm_min) +
+           std::chrono::seconds(time.tm_sec);
 }
 
 bool is_today(std::int64_t epoch_seconds) {

@@ -96,7 +96,8 @@ int XpActivity::xp() const {
 }
 
 int XpActivity::cool_down_seconds() const {
-    return static_cast<int>(std::chrono::duration_cast<seconds>(std::chrono::milliseconds(_row().v4)).count());
+    return static_cast<int>(
+        std::chrono::duration_cast<seconds>(std::chrono::milliseconds(_row().v4)).count());
 }
 
 bool XpActivity::_is_open() const {
@@ -118,7 +119,8 @@ int WorldBossActivity::activity_seconds_left() const {
 }
 
 bool WorldBossActivity::_is_open() const {
-    return hours(meta->beginHour1) + world_boss_margin < wall_time::time_of_day() && activity_seconds_left() > 0;
+    return hours(meta->beginHour1) + world_boss_margin < wall_time::time_of_day() &&
+           activity_seconds_left() > 0;
 }
 
 int GoldActivity::gold_for_time(int n) const {

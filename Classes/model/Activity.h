@@ -1,5 +1,5 @@
-// The player's timed events. Each joins the server's values with its static row, and knows whether it is open.
-// Times are seconds since the epoch; a value that the server left out reads as 0.
+// The player's timed events. Each joins the server's values with its static row, and knows whether it is
+// open. Times are seconds since the epoch; a value that the server left out reads as 0.
 #pragma once
 
 #include <memory>

@@ -45,7 +45,8 @@ void Chess::update(const MetaChess::Attr& base) {
         equip_attr[piece->attr_index()] += piece->attr_value();
         for (unsigned slot = 0; slot < counted_gem_slots; ++slot) {
             const std::shared_ptr<Gem> gem = piece->outlay(slot);
-            if (gem && attribute::is_valid(gem->attr_index())) equip_attr[gem->attr_index()] += gem->attr_value();
+            if (gem && attribute::is_valid(gem->attr_index()))
+                equip_attr[gem->attr_index()] += gem->attr_value();
         }
     }
     attr = base_attr;

@@ -38,7 +38,8 @@ double price(int piece_quality, double level) {
 
 }  // namespace
 
-Item::Item(const MetaItem* meta, unsigned count, std::string uuid) : uuid(std::move(uuid)), meta(meta), count(count) {}
+Item::Item(const MetaItem* meta, unsigned count, std::string uuid)
+    : uuid(std::move(uuid)), meta(meta), count(count) {}
 
 int Item::id() const {
     return ItemFactory::instance()->_uuid_ids[uuid];
@@ -51,12 +52,14 @@ int Gem::compose_target_id(int metaId) {
 
 MetaChess::Attr Gem::get_adds() const {
     MetaChess::Attr adds;
-    if (attribute::is_valid(attr_index()) && attr_index() != attribute::hit) adds[attr_index()] = attr_value();
+    if (attribute::is_valid(attr_index()) && attr_index() != attribute::hit)
+        adds[attr_index()] = attr_value();
     return adds;
 }
 
 Equipment::Equipment(const MetaItem* meta, unsigned count, std::string uuid)
-    : Item(meta, count, std::move(uuid)), _gems(std::clamp(meta->vs[equipment_vs::gem_slots], 0, most_gem_slots)) {}
+    : Item(meta, count, std::move(uuid)),
+      _gems(std::clamp(meta->vs[equipment_vs::gem_slots], 0, most_gem_slots)) {}
 
 int Equipment::type(int metaId) {
     const MetaItem* row = MetaData::instance()->get_item(metaId);

@@ -84,7 +84,8 @@ void Player::add_chess_in_train(int chess_id, int secs) {
     chess_in_train.emplace_back(chess_id, secs);
     if (chess_id == 0) return;
     const std::string text = engine::concat("chess ", chess_id, " train complete!");
-    NotificationManager::getNotificationManager()->notification(text.c_str(), secs, chess_id, "chess in train");
+    NotificationManager::getNotificationManager()->notification(text.c_str(), secs, chess_id,
+                                                                "chess in train");
 }
 
 void Player::delete_chess_in_train(int chess_id) {
@@ -102,7 +103,8 @@ std::vector<EquipVo> Player::get_all_equipment_vo(int type) const {
     for (const auto& [chess_id, hero] : chesses) add(hero->get_equiped(), hero.get());
 
     // Stable, so that a list that is redrawn keeps its order.
-    std::ranges::stable_sort(views, std::greater(), [](const EquipVo& view) { return std::pair(view.is_worn(), view.quality); });
+    std::ranges::stable_sort(views, std::greater(),
+                             [](const EquipVo& view) { return std::pair(view.is_worn(), view.quality); });
     return views;
 }
 
@@ -202,11 +204,14 @@ int Player::daily_allowance(int func) const {
 
 void Player::set_sum_charge(int amount) {
     if (amount <= 0) return;
-    sum_charge = static_cast<int>(std::min<std::int64_t>(std::int64_t{sum_charge} + amount, std::numeric_limits<int>::max()));
+    sum_charge = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{sum_charge} + amount, std::numeric_limits<int>::max()));
     const int old_level = vip_lv;
     vip_lv = static_cast<int>(std::ranges::upper_bound(vip_thresholds, sum_charge) - vip_thresholds.begin());
 
-    const auto gained = [&](int func) { return daily_allowance(func) - MetaData::instance()->get_func_times(func, old_level); };
+    const auto gained = [&](int func) {
+        return daily_allowance(func) - MetaData::instance()->get_func_times(func, old_level);
+    };
     pve_reset_times += gained(daily_times::pve_reset);
     world_boss_times += gained(daily_times::world_boss);
     rank_pve_times += gained(daily_times::rank_pve);

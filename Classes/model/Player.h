@@ -71,7 +71,9 @@ public:
 
     // The campaign; `diff` is a difficulty
     int pve_record(int scene_id, int diff) const;  // stars; 0 if not passed
-    bool has_passed(int scene_id) const { return pve_record(scene_id, difficulty::easy) > 0; }  // gate::arena...
+    bool has_passed(int scene_id) const {
+        return pve_record(scene_id, difficulty::easy) > 0;
+    }  // gate::arena...
     std::map<int, int> pve_record_by_diff(int diff) const;
     void update_pve_record(int scene_id, int stars, int diff);
     int pve_times_today(int scene_id) const;

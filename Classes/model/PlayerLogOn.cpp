@@ -10,6 +10,9 @@
 
 namespace {
 
+// The notification id that the host takes as an order to start its service.
+constexpr int start_service_command = -1;
+
 std::map<int, int> counts_by_id(const google::protobuf::RepeatedPtrField<client_game::TimesInfo>& entries) {
     std::map<int, int> counts;
     for (const client_game::TimesInfo& entry : entries) counts[entry.id()] = entry.n();
@@ -38,7 +41,8 @@ void Player::init(const client_game::RoleInfo& info) {
     main_chess_id = info.mainchessid();
     MetaData::instance()->name_main_chess(main_chess_id, name);
     // The service has to run before the heroes in training schedule their notifications.
-    NotificationManager::getNotificationManager()->start_service();
+    NotificationManager::getNotificationManager()->notification("", 0, start_service_command,
+                                                                "start service");
 
     _init_numbers(info);
     _init_gifts(info);
@@ -84,9 +88,11 @@ void Player::_init_heroes(const client_game::RoleInfo& info) {
     chesses.clear();
     for (const client_game::Chess& hero : info.chesses()) add_chess(hero);
     chess_souls.clear();
-    for (const client_game::ChessSoul& souls : info.chesssoul()) chess_souls[souls.chessid()] = souls.soulnum();
+    for (const client_game::ChessSoul& souls : info.chesssoul())
+        chess_souls[souls.chessid()] = souls.soulnum();
     chess_in_train.clear();
-    for (const client_game::TrainInfo& entry : info.chessintrain()) add_chess_in_train(entry.chessid(), entry.remainsecs());
+    for (const client_game::TrainInfo& entry : info.chessintrain())
+        add_chess_in_train(entry.chessid(), entry.remainsecs());
 
     hire_chess_id = info.hirechessid();
     hire_income_money = info.hireincomemoney();
@@ -130,7 +136,8 @@ void Player::_init_stages(const client_game::RoleInfo& info) {
 
 void Player::_init_tasks(const client_game::RoleInfo& info) {
     quests.clear();
-    for (const client_game::Quest& quest : info.quest()) quests.push_back({.id = quest.id(), .lv = quest.lv(), .cv = quest.cv()});
+    for (const client_game::Quest& quest : info.quest())
+        quests.push_back({.id = quest.id(), .lv = quest.lv(), .cv = quest.cv()});
     activities.clear();
     for (const client_game::Activity& activity : info.activities()) add_activity(Activity::create(activity));
 }

@@ -66,7 +66,8 @@ std::vector<int> Player::available_big_scene_id(int diff) const {
             if (const MetaPveScene* stage = tables->get_pve_scene(scene_id)) chapters.insert(stage->bigId);
     } else {
         chapters = tables->all_big_scene_id();
-        std::erase_if(chapters, [&](int chapter) { return !pve_big_scene_three_star_pass(chapter, diff - 1); });
+        std::erase_if(chapters,
+                      [&](int chapter) { return !pve_big_scene_three_star_pass(chapter, diff - 1); });
     }
     return {chapters.begin(), chapters.end()};
 }

@@ -3,7 +3,10 @@
 #include <client_game.pb.h>
 
 Mail::Mail(const client_game::Mail& message)
-    : contentFlag(message.contentflag()), id(message.id()), content(message.content()), secsFromEpoch(message.secsfromepoch()) {
+    : contentFlag(message.contentflag()),
+      id(message.id()),
+      content(message.content()),
+      secsFromEpoch(message.secsfromepoch()) {
     for (const client_game::AttachmentInfo& attachment : message.attachments())
         attachments.emplace_back(attachment.itemid(), attachment.has_itemid() ? attachment.num() : 0);
 }
