@@ -30,7 +30,7 @@ void DrawList::begin(const Rect& viewport) {
 void DrawList::add_quad(const std::shared_ptr<Texture>& texture, const Rect& uv, const Rect& box,
                         const Affine& transform, Color color, Blend blend) {
     const Rect& clip = _clips.back();
-    if (color.a == 0 || transform.apply(box).intersection(clip).is_empty()) return;
+    if (color.a == 0 || !shows(box, transform)) return;
 
     const Batch* last = _batches.empty() ? nullptr : &_batches.back();
     if (!last || last->texture != texture || last->blend != blend || last->clip != clip) {

@@ -56,6 +56,10 @@ public:
     // Clips nest: what is drawn lies inside all of them.
     void push_clip(const Rect& box, const Affine& transform);
     void pop_clip() { _clips.pop_back(); }
+    // Whether anything inside the box could be seen.
+    bool shows(const Rect& box, const Affine& transform) const {
+        return !transform.apply(box).intersection(_clips.back()).is_empty();
+    }
 
     std::span<const Vertex> vertices() const { return _vertices; }
     std::span<const Batch> batches() const { return _batches; }

@@ -25,10 +25,17 @@ struct Texture {
         virtual ~Upload() = default;
     };
 
+    // Pixels from the top left corner.
+    struct Region {
+        int x, y, width, height;
+    };
+
     explicit Texture(Bitmap source) : bitmap(std::move(source)) {}
 
     Bitmap bitmap;
     std::unique_ptr<Upload> uploaded;
+    // Present in a texture that is still being drawn into, whose pixels therefore stay: what to upload again.
+    std::optional<std::vector<Region>> changes;
 };
 
 struct Insets {
