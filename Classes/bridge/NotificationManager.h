@@ -1,17 +1,23 @@
-// Local notifications and the other device settings that the host application owns.
+// Local notifications and the device's switches, as requests to the host. Nothing comes back.
 #pragma once
 
 class NotificationManager {
 public:
     static NotificationManager* getNotificationManager();
 
-    // Shows the text after `seconds`. The description is for the reader of the call only.
-    void notification(const char* text, long seconds, int id, const char* description);
+    // Shows `text` after `seconds`. The host has no use for the description.
+    void notification(const char* text, long seconds, int id, const char* description = "");
     void delete_notification(int id);
 
+    // At every role log-on, before the role's notifications are scheduled.
+    void start_service();
+    // The player has switched notifications on, or off.
     void restart_service();
     void cancel_service();
 
     void setScreenSleepOpen(bool open);
     bool getWifiConnected();
+
+private:
+    NotificationManager() = default;
 };
