@@ -90,6 +90,9 @@ struct Affine {
     // Nothing when the transform flattens the plane, as a scale of 0 does.
     std::optional<Affine> inverse() const;
 
+    // The same transform for coordinates whose origin lies at `origin`.
+    constexpr Affine shifted(Vec2 origin) const { return {a, b, c, d, apply(origin).x, apply(origin).y}; }
+
     // Applies `inner` first.
     constexpr Affine operator*(const Affine& inner) const {
         return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,

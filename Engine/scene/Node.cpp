@@ -27,6 +27,7 @@ void Node::_adopt(std::shared_ptr<Node> child) {
     Node& added = *_children.emplace_back(std::move(child));
     added._parent = this;
     _children_by_z.clear();
+    onChildrenChanged();
     if (_on_stage && !_leaving) added._enter();
 }
 
@@ -39,6 +40,7 @@ void Node::remove() {
     if (Node* const parent = std::exchange(_parent, nullptr)) {
         std::erase_if(parent->_children, [this](const auto& child) { return child.get() == this; });
         parent->_children_by_z.clear();
+        parent->onChildrenChanged();
     }
 }
 
@@ -154,7 +156,8 @@ Affine Node::local_transform() const {
 }
 
 Affine Node::world_transform() const {
-    return _parent ? _parent->world_transform() * local_transform() : local_transform();
+    if (!_parent) return local_transform();
+    return _parent->world_transform().shifted(_parent->child_offset()) * local_transform();
 }
 
 // ---- Input
@@ -240,7 +243,8 @@ void Node::_tick(float seconds) {
 void Node::_visit(DrawList& list, const DrawState& inherited) {
     if (!_props.visible) return;
     const DrawState own{inherited.transform * local_transform(), inherited.opacity * _props.opacity / 255};
-    const DrawState for_children{own.transform, _props.cascade_opacity ? own.opacity : 1};
+    const DrawState for_children{own.transform.shifted(child_offset()),
+                                 _props.cascade_opacity ? own.opacity : 1};
 
     const auto clip = clip_box();
     if (clip) list.push_clip(*clip, own.transform);

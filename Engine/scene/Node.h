@@ -87,7 +87,8 @@ public:
     Node& set_name(std::string name) { return _set(_props.name, std::move(name)); }
     int tag() const { return _props.tag; }
     Node& set_tag(int tag) { return _set(_props.tag, tag); }
-    // The layout file that the node came from, for error texts. The characters must outlive the node.
+    // The layout file that the node came from. The characters must outlive the node.
+    std::string_view origin() const { return _props.origin; }
     Node& set_origin(std::string_view file) { return _set(_props.origin, file); }
 
     // ---- Place. A position is that of the anchor, measured from the parent's lower left corner.
@@ -180,6 +181,7 @@ protected:
     // The scene that the node entered with is in full view.
     virtual void onTransitionFinished() {}
     virtual void onSizeChanged() {}
+    virtual void onChildrenChanged() {}
     virtual void update(float /*seconds*/) {}
 
     // Draws the node itself, in front of its children of negative z and behind the others.
@@ -206,6 +208,10 @@ protected:
     void fit_content(Size size);
     bool has_fixed_size() const { return _props.fixed_size; }
 
+    // Shifts all children, as scrolling does, without changing their positions.
+    Vec2 child_offset() const { return _props.child_offset; }
+    void set_child_offset(Vec2 offset) { _props.child_offset = offset; }
+
     // Makes the position that of the lower left corner, with the anchor only the pivot of scale and rotation.
     void place_by_corner() { _props.placed_by_corner = true; }
 
@@ -220,6 +226,7 @@ private:
         int z = 0;
         Vec2 position;
         Vec2 anchor;
+        Vec2 child_offset;
         Vec2 scale{1, 1};
         Size size;
         float rotation = 0;

@@ -1,15 +1,12 @@
 #include "Engine/scene/PictureCache.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/backend/ImageCodec.h"
 #include "Engine/io/Files.h"
+#include "Engine/io/Json.h"
 #include "Engine/io/Log.h"
 
 namespace engine {
 namespace {
-
-using nlohmann::json;
 
 std::optional<Bitmap> load_bitmap(std::string_view file) {
     const auto bytes = Files::instance().read(file);
@@ -27,7 +24,7 @@ Picture whole_picture(Bitmap bitmap) {
     return {.texture = std::make_shared<Texture>(std::move(bitmap)), .size = size};
 }
 
-Picture read_frame(const json& frame, const Picture& sheet) {
+Picture read_frame(const Json& frame, const Picture& sheet) {
     const auto [x, y, width, height] = frame.at("rect").get<std::array<float, 4>>();
     const Size size{width / pixels_per_point, height / pixels_per_point};
     const Rect box{{x / pixels_per_point, sheet.size.height - y / pixels_per_point - size.height}, size};
@@ -62,13 +59,8 @@ PictureCache& PictureCache::instance() {
 
 bool PictureCache::load_sheet(std::string_view file) {
     if (_sheets.contains(file)) return true;
-    const auto text = Files::instance().read(file);
-    if (!text) {
-        log::error("missing sheet ", file);
-        return false;
-    }
     try {
-        const json sheet = json::parse(*text);
+        const Json sheet = read_json(file);
         const auto texture_file = sheet.at("picture").get<std::string>();
         auto bitmap = load_bitmap(texture_file);
         if (!bitmap) throw std::runtime_error("its picture cannot be read");
@@ -81,7 +73,7 @@ bool PictureCache::load_sheet(std::string_view file) {
         }
         for (auto& [name, frame] : frames) _frames.insert_or_assign(name, std::move(frame));
     } catch (const std::exception& failure) {
-        log::error("malformed sheet ", file, ": ", failure.what());
+        log::error("cannot load the sheet ", file, ": ", failure.what());
         return false;
     }
     _sheets.emplace(file);

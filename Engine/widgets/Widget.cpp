@@ -51,6 +51,7 @@ void Widget::onTouchEnded(const Touch& touch) {
     // A finger that has not moved is still on the widget, even if the widget shrank under it.
     const bool inside = touch.travel() == Vec2{} || hit_test(touch.location);
     set_highlighted(false);
+    if (inside) onClicked();
     _raise(inside ? TouchPhase::ended : TouchPhase::cancelled);
 }
 

@@ -41,6 +41,8 @@ protected:
 
     // Brightness or highlight changed.
     virtual void onLookChanged() {}
+    // A touch was released on the widget. The handler runs next.
+    virtual void onClicked() {}
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
