@@ -57,6 +57,6 @@ struct Outcome {
 
 // The left side is the viewer's. Units with an unknown hero or a cell outside the grid stay out of the
 // battle.
-Outcome fight(const Tables& tables, const Side& left, const Side& right, std::uint64_t seed);
+Outcome fight(const Tables& tables, const Side& left, const Side& right, std::uint32_t seed);
 
 }  // namespace sandbox::battle
