@@ -25,20 +25,20 @@ struct Library {
 
 struct Metrics {
     int left = 0;
+    int right = 0;
     int top = 0;
     int advance = 0;
 };
 
 Metrics metrics_of(const Font& font, char32_t character) {
     Metrics metrics;
-    TTF_GlyphMetrics32(font.get(), character, &metrics.left, nullptr, nullptr, &metrics.top,
+    TTF_GlyphMetrics32(font.get(), character, &metrics.left, &metrics.right, nullptr, &metrics.top,
                        &metrics.advance);
     return metrics;
 }
 
-int width_of(const Font& font, const std::string& text, bool kerned) {
+int width_of(const Font& font, const std::string& text) {
     int width = 0;
-    TTF_SetFontKerning(font.get(), kerned);
     TTF_SizeUTF8(font.get(), text.c_str(), &width, nullptr);
     return width;
 }
@@ -87,10 +87,15 @@ float FontFace::advance(char32_t character) {
 float FontFace::kerning(char32_t first, char32_t second) {
     const auto [entry, is_new] = _kernings.try_emplace(std::uint64_t{first} << 32 | second);
     if (is_new) {
-        // The library's own pair lookup misses the positioning tables that modern fonts kern with.
-        const std::string pair = utf8::encode(first) + utf8::encode(second);
+        // The library's pair lookup misses the positioning tables that modern fonts kern with, so the pair is
+        // set as a text, with a non-joiner to keep it from becoming a ligature.
         const Font& font = _handles->measuring;
-        entry->second = (width_of(font, pair, true) - width_of(font, pair, false)) / measuring_size;
+        const Metrics a = metrics_of(font, first);
+        const Metrics b = metrics_of(font, second);
+        const int unkerned =
+            std::max(a.right, a.advance + std::max(b.advance, b.right)) - std::min(a.left, 0);
+        const int kerned = width_of(font, utf8::encode(first) + "\u200C" + utf8::encode(second));
+        entry->second = (kerned - unkerned) / measuring_size;
     }
     return entry->second;
 }

@@ -1,17 +1,17 @@
 #include "Engine/backend/ImageCodec.h"
 
-#include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 
+#include "Engine/backend/Sdl.h"
+
 namespace engine {
 
 std::optional<Bitmap> decode_image(std::string_view bytes) {
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     if (bytes.empty()) return std::nullopt;
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                    &SDL_FreeSurface);
+    sdl::Surface surface(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -25,6 +25,13 @@ std::optional<Bitmap> decode_image(std::string_view bytes) {
                     bitmap.width * sizeof(Color));
     }
     return bitmap;
+}
+
+bool save_png(const Bitmap& bitmap, const std::filesystem::path& file) {
+    const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 8 * sizeof(Color),
+        bitmap.width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32));
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
-// Turns the bytes of a PNG or JPEG file into a bitmap.
+// Turns the bytes of a PNG or JPEG file into a bitmap, and a bitmap into a PNG file.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -9,5 +10,6 @@
 namespace engine {
 
 std::optional<Bitmap> decode_image(std::string_view bytes);
+bool save_png(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace engine

@@ -19,11 +19,6 @@ std::optional<Bitmap> load_bitmap(std::string_view file) {
     return bitmap;
 }
 
-Picture whole_picture(Bitmap bitmap) {
-    const Size size{bitmap.width / pixels_per_point, bitmap.height / pixels_per_point};
-    return {.texture = std::make_shared<Texture>(std::move(bitmap)), .size = size};
-}
-
 Picture read_frame(const Json& frame, const Picture& sheet) {
     const auto [x, y, width, height] = frame.at("rect").get<std::array<float, 4>>();
     const Size size{width / pixels_per_point, height / pixels_per_point};
@@ -37,12 +32,15 @@ Picture read_frame(const Json& frame, const Picture& sheet) {
     return picture;
 }
 
-Bitmap crop(const Bitmap& source, const Rect& uv) {
+Bitmap crop(const Texture& texture, const Rect& uv) {
+    const Bitmap& source = texture.bitmap;
     const auto whole = [](float fraction, int of) { return static_cast<int>(std::lround(fraction * of)); };
     const int left = whole(uv.origin.x, source.width);
     const int top = whole(uv.origin.y, source.height);
     Bitmap part{std::min(whole(uv.size.width, source.width), source.width - left),
                 std::min(whole(uv.size.height, source.height), source.height - top)};
+    // A renderer frees the pixels that it has uploaded.
+    if (source.pixels.empty()) return texture.uploaded->read_back({left, top, part.width, part.height});
     for (int y = top; y < top + part.height; ++y) {
         const auto row = source.pixels.begin() + y * source.width + left;
         part.pixels.insert(part.pixels.end(), row, row + part.width);
@@ -57,6 +55,18 @@ PictureCache& PictureCache::instance() {
     return cache;
 }
 
+Subscription PictureCache::upload_with(std::function<void(Texture&)> upload) {
+    _upload = std::move(upload);
+    return Subscription([this] { _upload = nullptr; });
+}
+
+Picture PictureCache::_whole_picture(Bitmap bitmap) const {
+    const Size size{bitmap.width / pixels_per_point, bitmap.height / pixels_per_point};
+    auto texture = std::make_shared<Texture>(std::move(bitmap));
+    if (_upload) _upload(*texture);
+    return {.texture = std::move(texture), .size = size};
+}
+
 bool PictureCache::load_sheet(std::string_view file) {
     if (_sheets.contains(file)) return true;
     try {
@@ -64,12 +74,12 @@ bool PictureCache::load_sheet(std::string_view file) {
         const auto texture_file = sheet.at("picture").get<std::string>();
         auto bitmap = load_bitmap(texture_file);
         if (!bitmap) throw std::runtime_error("its picture cannot be read");
-        const Picture whole = whole_picture(std::move(*bitmap));
+        const Picture whole = _whole_picture(std::move(*bitmap));
 
         // A sheet is taken whole or not at all.
         decltype(_frames) frames;
         for (const auto& [name, frame] : sheet.at("frames").items()) {
-            frames[name] = {read_frame(frame, whole), std::string(file), texture_file};
+            frames[name] = {read_frame(frame, whole), std::string(file)};
         }
         for (auto& [name, frame] : frames) _frames.insert_or_assign(name, std::move(frame));
     } catch (const std::exception& failure) {
@@ -90,7 +100,7 @@ Picture PictureCache::get(std::string_view name) {
     if (const auto file = _files.find(name); file != _files.end()) return file->second;
     auto bitmap = load_bitmap(name);
     if (!bitmap) return {};
-    return _files[std::string(name)] = whole_picture(std::move(*bitmap));
+    return _files[std::string(name)] = _whole_picture(std::move(*bitmap));
 }
 
 bool PictureCache::exists(std::string_view name) const {
@@ -103,14 +113,7 @@ Picture PictureCache::_derived(std::string_view name, Variant variant) {
     const Picture source = get(name);
     if (!source) return {};
 
-    // A renderer frees the pixels that it has uploaded, and then the file has to be read again.
-    std::optional<Bitmap> reread;
-    if (source.texture->bitmap.pixels.empty()) {
-        const auto frame = _frames.find(name);
-        reread = load_bitmap(frame == _frames.end() ? name : frame->second.texture_file);
-        if (!reread) return {};
-    }
-    Bitmap bitmap = crop(reread ? *reread : source.texture->bitmap, source.uv);
+    Bitmap bitmap = crop(*source.texture, source.uv);
     for (Color& pixel : bitmap.pixels) {
         const auto grey = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
         switch (variant) {
@@ -119,7 +122,7 @@ Picture PictureCache::_derived(std::string_view name, Variant variant) {
             case Variant::greyed: pixel = {grey, grey, grey, pixel.a}; break;
         }
     }
-    Picture derived = whole_picture(std::move(bitmap));
+    Picture derived = _whole_picture(std::move(bitmap));
     derived.slice = source.slice;
     return _variants[key] = derived;
 }
@@ -130,7 +133,10 @@ void PictureCache::drop(std::string_view file) {
 }
 
 void PictureCache::clear() {
-    *this = {};
+    _frames.clear();
+    _files.clear();
+    _variants.clear();
+    _sheets.clear();
 }
 
 std::string PictureCache::summary() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/io/Subscription.h"
 #include "Engine/scene/Texture.h"
 
 namespace engine {
@@ -35,6 +36,9 @@ public:
     void drop(std::string_view file);
     void clear();
 
+    // Hands each texture to a renderer as soon as it is loaded, so that no later frame waits for the upload.
+    Subscription upload_with(std::function<void(Texture&)> upload);
+
     // One line for the log: how many textures there are and what they weigh.
     std::string summary() const;
 
@@ -44,15 +48,16 @@ private:
     struct Frame {
         Picture picture;
         std::string sheet;
-        std::string texture_file;
     };
 
+    Picture _whole_picture(Bitmap bitmap) const;
     Picture _derived(std::string_view name, Variant variant);
 
     std::map<std::string, Frame, std::less<>> _frames;
     std::map<std::string, Picture, std::less<>> _files;
     std::map<std::pair<std::string, Variant>, Picture> _variants;
     std::set<std::string, std::less<>> _sheets;
+    std::function<void(Texture&)> _upload;
 };
 
 }  // namespace engine

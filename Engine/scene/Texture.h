@@ -20,14 +20,15 @@ struct Bitmap {
 // Made without a renderer, so a scene can be built and played with no display. The renderer uploads the
 // bitmap, keeps its own copy in `uploaded`, and may then free the pixels.
 struct Texture {
-    // What a renderer keeps for one texture.
-    struct Upload {
-        virtual ~Upload() = default;
-    };
-
     // Pixels from the top left corner.
     struct Region {
         int x, y, width, height;
+    };
+
+    // What a renderer keeps for one texture.
+    struct Upload {
+        virtual ~Upload() = default;
+        virtual Bitmap read_back(const Region& region) const = 0;
     };
 
     explicit Texture(Bitmap source) : bitmap(std::move(source)) {}

@@ -1,0 +1,26 @@
+// What a game gives the engine, and the main loop that runs it in a window.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace engine {
+
+inline constexpr std::chrono::nanoseconds frame_interval{1'000'000'000 / 60};
+
+class Application {
+public:
+    virtual ~Application() = default;
+
+    // Prepares the engine and asks for the first scene. False ends the program.
+    virtual bool onLaunch() = 0;
+    // The window was minimised, or has come back.
+    virtual void onBackground() = 0;
+    virtual void onForeground() = 0;
+};
+
+// Opens the window and runs frames until it is closed or the director ends. Tells whether the launch
+// succeeded, and throws std::runtime_error if there can be no window.
+bool run_in_window(Application& application, const std::string& title);
+
+}  // namespace engine

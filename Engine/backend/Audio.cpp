@@ -1,0 +1,145 @@
+#include "Engine/backend/Audio.h"
+
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "Engine/backend/Sdl.h"
+#include "Engine/io/Files.h"
+#include "Engine/io/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int sample_rate = 44100;
+constexpr int stereo = 2;
+constexpr int buffer_samples = 1024;
+constexpr int effects_at_once = 24;
+constexpr int any_channel = -1;
+constexpr int for_ever = -1;
+
+int to_level(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+}
+
+class Mixer {
+public:
+    Mixer() : _open(_audio && Mix_OpenAudio(sample_rate, MIX_DEFAULT_FORMAT, stereo, buffer_samples) == 0) {
+        if (_open) Mix_AllocateChannels(effects_at_once);
+    }
+    ~Mixer() {
+        if (_open) Mix_CloseAudio();
+        Mix_Quit();
+    }
+
+    explicit operator bool() const { return _open; }
+
+private:
+    sdl::Subsystem _audio{SDL_INIT_AUDIO};
+    bool _open;
+};
+
+}  // namespace
+
+struct Audio::Device {
+    Mixer mixer;
+    sdl::Owned<Mix_Music, Mix_FreeMusic> music;
+    std::map<std::string, sdl::Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
+
+    bool load(Kind kind, std::string_view name, const std::filesystem::path& path) {
+        if (kind == Kind::music) {
+            music.reset(Mix_LoadMUS(path.c_str()));
+            return music != nullptr;
+        }
+        Mix_Chunk* const effect = Mix_LoadWAV(path.c_str());
+        if (effect) effects.emplace(name, effect);
+        return effect != nullptr;
+    }
+};
+
+Audio::Audio() = default;
+Audio::~Audio() = default;
+
+Audio& Audio::instance() {
+    static Audio audio;
+    return audio;
+}
+
+void Audio::open_device() {
+    end();
+    _device = std::make_unique<Device>();
+    if (!_device->mixer) {
+        log::info("no sound: ", SDL_GetError());
+        _device.reset();
+    }
+    _apply_volumes();
+}
+
+void Audio::end() {
+    stop_music();
+    _device.reset();
+}
+
+bool Audio::_prepare(Kind kind, std::string_view file) {
+    if (_device && kind == Kind::effect && _device->effects.contains(file)) return true;
+    const auto path = Files::instance().find(file);
+    const bool ready = path && (!_device || _device->load(kind, file, *path));
+    if (!ready) log::error(path ? "malformed sound " : "missing sound ", file);
+    return ready;
+}
+
+void Audio::play_music(std::string_view file, bool loop) {
+    std::string wanted(file);
+    stop_music();
+    if (!_prepare(Kind::music, wanted)) return;
+    _music = std::move(wanted);
+    if (_device) Mix_PlayMusic(_device->music.get(), loop ? for_ever : 1);
+    _announce(Kind::music, _music);
+}
+
+void Audio::pause_music() {
+    _music_paused = true;
+    if (_device) Mix_PauseMusic();
+}
+
+void Audio::resume_music() {
+    _music_paused = false;
+    if (_device) Mix_ResumeMusic();
+}
+
+void Audio::stop_music() {
+    if (_device) _device->music.reset();
+    _music.clear();
+    resume_music();
+}
+
+void Audio::play_effect(std::string_view file) {
+    if (!_prepare(Kind::effect, file)) return;
+    if (_device) Mix_PlayChannel(any_channel, _device->effects.find(file)->second.get(), 0);
+    _announce(Kind::effect, file);
+}
+
+void Audio::set_music_volume(float volume) {
+    _music_volume = std::clamp(volume, 0.f, 1.f);
+    _apply_volumes();
+}
+
+void Audio::set_effects_volume(float volume) {
+    _effects_volume = std::clamp(volume, 0.f, 1.f);
+    _apply_volumes();
+}
+
+void Audio::_apply_volumes() const {
+    if (!_device) return;
+    Mix_VolumeMusic(to_level(_music_volume));
+    Mix_Volume(any_channel, to_level(_effects_volume));
+}
+
+void Audio::_announce(Kind kind, std::string_view file) const {
+    _observers.offer([&](const Observer& observer) {
+        observer(kind, file);
+        return false;
+    });
+}
+
+}  // namespace engine

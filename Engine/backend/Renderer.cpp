@@ -1,0 +1,215 @@
+#include "Engine/backend/Renderer.h"
+
+#include <stdexcept>
+
+#include "Engine/backend/Sdl.h"
+#include "Engine/io/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int pixel_bytes = sizeof(Color);
+constexpr int quad_corners[] = {0, 1, 2, 0, 2, 3};
+
+SDL_BlendMode blend_mode(Blend blend, bool premultiplied) {
+    if (!premultiplied) return blend == Blend::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendFactor ground =
+        blend == Blend::add ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, ground, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+void premultiply(Color& color) {
+    if (color.a == 255) return;
+    color.r = static_cast<std::uint8_t>((color.r * color.a + 127) / 255);
+    color.g = static_cast<std::uint8_t>((color.g * color.a + 127) / 255);
+    color.b = static_cast<std::uint8_t>((color.b * color.a + 127) / 255);
+}
+
+void unpremultiply(Color& color) {
+    if (color.a == 0) return;
+    for (std::uint8_t* channel : {&color.r, &color.g, &color.b}) {
+        *channel = static_cast<std::uint8_t>(std::min(255, (*channel * 255 + color.a / 2) / color.a));
+    }
+}
+
+// With straight alpha, filtering mixes in the colour of clear pixels. This gives them that of a neighbour.
+void bleed_into_clear_pixels(Bitmap& bitmap) {
+    Color* const pixels = bitmap.pixels.data();
+    const int count = bitmap.width * bitmap.height;
+    for (int index = 0; index < count; ++index) {
+        if (pixels[index].a == 0) continue;
+        for (const int row : {index - bitmap.width, index, index + bitmap.width}) {
+            for (int near = std::max(row - 1, 0); near <= row + 1 && near < count; ++near) {
+                if (pixels[near].a == 0) pixels[near] = pixels[index].faded(0);
+            }
+        }
+    }
+}
+
+Bitmap copy_of(const Bitmap& source, const Texture::Region& region) {
+    Bitmap part{region.width, region.height};
+    for (int y = region.y; y < region.y + region.height; ++y) {
+        const auto row = source.pixels.begin() + y * source.width + region.x;
+        part.pixels.insert(part.pixels.end(), row, row + region.width);
+    }
+    return part;
+}
+
+// A pixel is inside if its middle is, as for triangles.
+SDL_Rect to_pixels(const Rect& box) {
+    const auto edge = [](float at) { return static_cast<int>(std::ceil(at - 0.5f)); };
+    const int left = edge(box.left());
+    const int top = edge(box.origin.y);
+    return {left, top, edge(box.right()) - left, edge(box.origin.y + box.size.height) - top};
+}
+
+// What `paint` draws onto a picture of that size; all clear if the renderer cannot make one.
+Bitmap paint_offscreen(SDL_Renderer* renderer, int width, int height, auto paint) {
+    Bitmap bitmap{width, height, std::vector(static_cast<std::size_t>(width) * height, colors::clear)};
+    if (!renderer) return bitmap;
+    const sdl::Owned<SDL_Texture, SDL_DestroyTexture> target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) {
+        log::error("cannot draw offscreen: ", SDL_GetError());
+        return bitmap;
+    }
+    paint();
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                         width * pixel_bytes);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return bitmap;
+}
+
+class UploadedTexture : public Texture::Upload {
+public:
+    UploadedTexture(const std::shared_ptr<SDL_Renderer>& renderer, bool premultiplied, const Bitmap& bitmap)
+        : _renderer(renderer),
+          _premultiplied(premultiplied),
+          _handle(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    bitmap.width, bitmap.height)) {
+        if (_handle) {
+            SDL_SetTextureScaleMode(_handle, SDL_ScaleModeLinear);
+        } else {
+            log::error("cannot make a texture of ", bitmap.width, "x", bitmap.height, ": ", SDL_GetError());
+        }
+    }
+    UploadedTexture(const UploadedTexture&) = delete;
+    UploadedTexture& operator=(const UploadedTexture&) = delete;
+    // A renderer takes its textures with it.
+    ~UploadedTexture() override {
+        if (handle()) SDL_DestroyTexture(_handle);
+    }
+
+    SDL_Texture* handle() const { return _renderer.expired() ? nullptr : _handle; }
+
+    void write(Bitmap part, int x, int y) {
+        if (!handle()) return;
+        if (_premultiplied) {
+            for (Color& pixel : part.pixels) premultiply(pixel);
+        } else {
+            bleed_into_clear_pixels(part);
+        }
+        const SDL_Rect area{x, y, part.width, part.height};
+        SDL_UpdateTexture(_handle, &area, part.pixels.data(), part.width * pixel_bytes);
+    }
+
+    Bitmap read_back(const Texture::Region& region) const override {
+        SDL_Renderer* const renderer = _renderer.lock().get();
+        Bitmap part = paint_offscreen(renderer, region.width, region.height, [&] {
+            const SDL_Rect area{region.x, region.y, region.width, region.height};
+            SDL_SetTextureBlendMode(_handle, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer, _handle, &area, nullptr);
+        });
+        if (_premultiplied) std::ranges::for_each(part.pixels, unpremultiply);
+        return part;
+    }
+
+private:
+    std::weak_ptr<SDL_Renderer> _renderer;
+    bool _premultiplied;
+    SDL_Texture* _handle;
+};
+
+std::shared_ptr<SDL_Renderer> create_renderer(SDL_Window* window, bool wait_for_refresh) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* const renderer =
+        SDL_CreateRenderer(window, -1, wait_for_refresh ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!renderer) throw std::runtime_error(concat("cannot draw: ", SDL_GetError()));
+    return {renderer, SDL_DestroyRenderer};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window, bool wait_for_refresh)
+    : _sdl(create_renderer(window, wait_for_refresh)),
+      _premultiplied(SDL_SetRenderDrawBlendMode(handle(), blend_mode(Blend::normal, true)) == 0) {}
+
+Renderer::~Renderer() = default;
+
+Size Renderer::output_size() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(handle(), &width, &height);
+    return {width, height};
+}
+
+SDL_Texture* Renderer::upload(Texture& texture) {
+    Bitmap& bitmap = texture.bitmap;
+    const bool is_new = !texture.uploaded;
+    if (is_new) texture.uploaded = std::make_unique<UploadedTexture>(_sdl, _premultiplied, bitmap);
+    auto& uploaded = static_cast<UploadedTexture&>(*texture.uploaded);
+
+    if (is_new) {
+        uploaded.write(
+            {bitmap.width, bitmap.height, texture.changes ? bitmap.pixels : std::move(bitmap.pixels)}, 0, 0);
+    } else if (texture.changes) {
+        for (const auto& region : *texture.changes)
+            uploaded.write(copy_of(bitmap, region), region.x, region.y);
+    }
+    if (texture.changes) texture.changes->clear();
+    return uploaded.handle();
+}
+
+void Renderer::_convert(std::span<const Vertex> vertices) {
+    _vertices.resize(vertices.size());
+    SDL_Vertex* converted = _vertices.data();
+    for (Vertex vertex : vertices) {
+        if (_premultiplied) premultiply(vertex.color);
+        // SDL refuses a whole batch for one coordinate that a rounding error has put outside the texture.
+        *converted++ = {{vertex.position.x, vertex.position.y},
+                        {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
+                        {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)}};
+    }
+    for (std::size_t quad = _indices.size() / std::size(quad_corners); quad < vertices.size() / 4; ++quad) {
+        for (const int corner : quad_corners) _indices.push_back(static_cast<int>(quad) * 4 + corner);
+    }
+}
+
+void Renderer::draw(const DrawList& list) {
+    SDL_SetRenderDrawColor(handle(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(handle());
+    _convert(list.vertices());
+    for (const DrawList::Batch& batch : list.batches()) {
+        SDL_Texture* const texture = batch.texture ? upload(*batch.texture) : nullptr;
+        const SDL_Rect clip = to_pixels(batch.clip);
+        if ((batch.texture && !texture) || SDL_RectEmpty(&clip)) continue;
+
+        const SDL_BlendMode mode = blend_mode(batch.blend, _premultiplied);
+        texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(handle(), mode);
+        SDL_RenderSetClipRect(handle(), &clip);
+        SDL_RenderGeometry(handle(), texture, &_vertices[batch.first_vertex],
+                           static_cast<int>(batch.vertex_count), _indices.data(),
+                           static_cast<int>(batch.vertex_count / 4 * std::size(quad_corners)));
+    }
+    SDL_RenderSetClipRect(handle(), nullptr);
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(handle());
+}
+
+Bitmap Renderer::capture(const DrawList& list, int width, int height) {
+    return paint_offscreen(handle(), width, height, [&] { draw(list); });
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "Engine/backend/Window.h"
+
+#include <stdexcept>
+
+#include "Engine/backend/ScreenSleep.h"
+#include "Engine/backend/Sdl.h"
+#include "Engine/scene/Director.h"
+#include "Engine/scene/PictureCache.h"
+
+namespace engine {
+namespace {
+
+constexpr int design_width = static_cast<int>(design_size.width);
+constexpr int design_height = static_cast<int>(design_size.height);
+
+// With no display SDL quietly settles for a driver that shows nothing.
+bool is_invisible_by_accident() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// The design size, enlarged in halves on a screen that would make it look small.
+float opening_scale() {
+    constexpr float largest_share = 0.8f;
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return 1;
+    const float room = Viewport({screen.w, screen.h}).scale();
+    return std::min(room, std::max(1.f, std::floor(room * largest_share * 2) / 2));
+}
+
+}  // namespace
+
+struct Window::Native {
+    sdl::Subsystem video{SDL_INIT_VIDEO};
+    sdl::Owned<SDL_Window, SDL_DestroyWindow> window;
+
+    bool open(const char* title, float scale, Uint32 flags) {
+        window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      static_cast<int>(design_width * scale),
+                                      static_cast<int>(design_height * scale), flags));
+        return window != nullptr;
+    }
+
+    static std::unique_ptr<Native> on_desktop(const std::string& title) {
+        SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        auto native = std::make_unique<Native>();
+        if (!native->video || is_invisible_by_accident()) throw std::runtime_error("there is no display");
+        if (!native->open(title.c_str(), opening_scale(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+            throw std::runtime_error(concat("cannot open a window: ", SDL_GetError()));
+        }
+        SDL_SetWindowMinimumSize(native->window.get(), design_width / 2, design_height / 2);
+        allow_screen_sleep(is_screen_sleep_allowed());
+        return native;
+    }
+
+    // The first driver has OpenGL, and is many times faster than the second.
+    static std::unique_ptr<Native> offscreen() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        for (const auto& [driver, flags] :
+             {std::pair<const char*, Uint32>{"offscreen", SDL_WINDOW_OPENGL}, {"dummy", 0}}) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+            auto native = std::make_unique<Native>();
+            if (native->video && native->open("", 1, flags)) return native;
+        }
+        throw std::runtime_error(concat("cannot draw offscreen: ", SDL_GetError()));
+    }
+};
+
+Window::Window(const std::string& title) : Window(Native::on_desktop(title), true) {}
+
+Window::Window(Offscreen) : Window(Native::offscreen(), false) {}
+
+Window::Window(std::unique_ptr<Native> native, bool wait_for_refresh)
+    : _native(std::move(native)),
+      _renderer(_native->window.get(), wait_for_refresh),
+      _uploads(
+          PictureCache::instance().upload_with([this](Texture& texture) { _renderer.upload(texture); })) {}
+
+Window::~Window() = default;
+
+Viewport Window::pointer_viewport() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_native->window.get(), &width, &height);
+    return Viewport({width, height});
+}
+
+void Window::_list_frame(Size pixels) {
+    _list.begin(Viewport(pixels).box);
+    Director::instance().draw(_list);
+}
+
+void Window::show_frame() {
+    _list_frame(_renderer.output_size());
+    _renderer.draw(_list);
+    _renderer.present();
+}
+
+Bitmap Window::capture_frame(int width, int height) {
+    // A scaled text turns sharp in the second frame in which it keeps its scale.
+    _list_frame({width, height});
+    _list_frame({width, height});
+    return _renderer.capture(_list, width, height);
+}
+
+}  // namespace engine
