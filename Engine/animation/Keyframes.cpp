@@ -38,13 +38,6 @@ Channel<T> read_channel(const Json& owner, const char* property) {
 
 }  // namespace
 
-Color lerp(Color from, Color to, float t) {
-    const auto mix = [t](float a, float b) {
-        return static_cast<std::uint8_t>(std::clamp(std::lerp(a, b, t), 0.f, 255.f));
-    };
-    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
-}
-
 Keyframes Keyframes::read(const Json& owner) {
     return {read_channel<Vec2>(owner, "at"), read_channel<Vec2>(owner, "scale"),
             read_channel<float>(owner, "rotation"), read_channel<float>(owner, "opacity"),

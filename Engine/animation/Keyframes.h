@@ -10,8 +10,6 @@
 
 namespace engine {
 
-Color lerp(Color from, Color to, float t);
-
 // One property. It holds before its first key and after its last.
 template <class T>
 struct Channel {

@@ -31,4 +31,11 @@ std::optional<Affine> Affine::inverse() const {
     return Affine{d * f, -b * f, -c * f, a * f, (c * ty - d * tx) * f, (b * tx - a * ty) * f};
 }
 
+Color lerp(Color from, Color to, float t) {
+    const auto mix = [t](float a, float b) {
+        return static_cast<std::uint8_t>(std::clamp(std::lerp(a, b, t), 0.f, 255.f));
+    };
+    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
 }  // namespace engine

@@ -115,6 +115,8 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
+Color lerp(Color from, Color to, float t);
+
 namespace colors {
 inline constexpr Color white{255, 255, 255};
 inline constexpr Color black{0, 0, 0};

@@ -65,11 +65,11 @@ Node* Node::_child(int tag) const {
     return found == _children.end() ? nullptr : found->get();
 }
 
-Node* Node::_find(std::string_view name, bool (*is_wanted_class)(const Node&)) const {
+Node* Node::_find(std::string_view name, bool (*is_wanted_class)(const Node*)) const {
     std::vector<const Node*> queue{this};
     for (std::size_t next = 0; next < queue.size(); ++next) {
         for (const auto& child : queue[next]->_children) {
-            if (child->name() == name && is_wanted_class(*child)) return child.get();
+            if (child->name() == name && is_wanted_class(child.get())) return child.get();
             if (!child->_children.empty()) queue.push_back(child.get());
         }
     }

@@ -71,7 +71,7 @@ public:
     template <class T = Node>
     T* find(std::string_view name) const {
         return static_cast<T*>(
-            _find(name, [](const Node& node) { return dynamic_cast<const T*>(&node) != nullptr; }));
+            _find(name, [](const Node* node) { return dynamic_cast<const T*>(node) != nullptr; }));
     }
 
     // The same for a widget that the layout must have: throws BuildError without it.
@@ -255,7 +255,7 @@ private:
 
     void _adopt(std::shared_ptr<Node> child);
     Node* _child(int tag) const;
-    Node* _find(std::string_view name, bool (*is_wanted_class)(const Node&)) const;
+    Node* _find(std::string_view name, bool (*is_wanted_class)(const Node*)) const;
     [[noreturn]] void _throw_missing(std::string_view name, const std::type_info& type) const;
     void _resize(Size size);
 

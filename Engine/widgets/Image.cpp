@@ -5,16 +5,18 @@
 namespace engine {
 
 Image& Image::set_picture(std::string_view name) {
-    std::string kept(name);
-    set_picture(name.empty() ? Picture{} : PictureCache::instance().get(name));
-    _picture_name = std::move(kept);
-    return *this;
+    return _show(name.empty() ? Picture{} : PictureCache::instance().get(name), std::string(name));
 }
 
 Image& Image::set_picture(Picture picture) {
+    return _show(std::move(picture), {});
+}
+
+Image& Image::_show(Picture picture, std::string name) {
     _picture = std::move(picture);
-    _picture_name.clear();
+    _picture_name = std::move(name);
     fit_content(_picture.size);
+    onPictureChanged();
     return *this;
 }
 

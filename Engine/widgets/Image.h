@@ -26,9 +26,12 @@ public:
 
 protected:
     std::shared_ptr<Widget> clone_self() const override { return std::make_shared<Image>(*this); }
+    virtual void onPictureChanged() {}
     void draw(DrawList& list, const DrawState& state) override;
 
 private:
+    Image& _show(Picture picture, std::string name);
+
     Picture _picture;
     std::string _picture_name;
     Flip _flip;
