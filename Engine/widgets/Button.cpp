@@ -87,10 +87,13 @@ void Button::draw(DrawList& list, const DrawState& state) {
             tint = lerp(tint, {0, 0, 0, tint.a}, pressed_darkness);
         }
         ink = _caption_colors.pressed;
-        if (_zoom) placed.transform = state.transform * Affine::place(center(), {zoomed_scale, zoomed_scale}, 0, center());
+        if (_zoom)
+            placed.transform =
+                state.transform * Affine::place(center(), {zoomed_scale, zoomed_scale}, 0, center());
     }
     list.add_picture(*face, {{}, size()}, placed, tint, flip());
-    if (!text().empty()) _caption.draw(list, placed, center() + _caption_offset - _caption.size().center(), ink);
+    if (!text().empty())
+        _caption.draw(list, placed, center() + _caption_offset - _caption.size().center(), ink);
 }
 
 }  // namespace engine

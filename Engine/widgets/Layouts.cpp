@@ -36,8 +36,10 @@ Animation read_animation(const std::string& name, const Json& source) {
 class Playback : public IntervalAction {
 public:
     // The animation lives in the cache, which outlasts every action.
-    Playback(const Animation& animation, Widget& root) : IntervalAction(animation.duration), _duration(animation.duration) {
-        for (const Track& track : animation.tracks) _parts.push_back({track.keys, root.get<Widget>(track.widget)});
+    Playback(const Animation& animation, Widget& root)
+        : IntervalAction(animation.duration), _duration(animation.duration) {
+        for (const Track& track : animation.tracks)
+            _parts.push_back({track.keys, root.get<Widget>(track.widget)});
     }
 
 private:
@@ -135,12 +137,14 @@ bool Layouts::play(Widget& root, std::string_view name) {
     stop(root, name);
     const Animation& animation = file.animations[*index];
     ActionPtr playback = std::make_unique<Playback>(animation, root);
-    root.run(animation.loop ? act::forever(std::move(playback)) : std::move(playback), first_animation_tag - *index);
+    root.run(animation.loop ? act::forever(std::move(playback)) : std::move(playback),
+             first_animation_tag - *index);
     return true;
 }
 
 void Layouts::stop(Widget& root, std::string_view name) {
-    if (const auto index = _parsed(root.origin()).second->index_of(name)) root.stop_action(first_animation_tag - *index);
+    if (const auto index = _parsed(root.origin()).second->index_of(name))
+        root.stop_action(first_animation_tag - *index);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Builds widget trees from layout files (see docs/asset-formats.md), and plays the animations that they carry.
+// Builds widget trees from layout files (see docs/asset-formats.md), and plays the animations that they
+// carry.
 #pragma once
 
 #include <functional>

@@ -23,7 +23,8 @@ std::string typeable(std::string_view text) {
 
 }  // namespace
 
-TextField::TextField(TextStyle style) : _look{.line = TextBlock({}, style), .placeholder = TextBlock({}, style)} {
+TextField::TextField(TextStyle style)
+    : _look{.line = TextBlock({}, style), .placeholder = TextBlock({}, style)} {
     set_touchable(true);
 }
 
@@ -67,10 +68,11 @@ void TextField::take_focus() {
     if (has_focus() || !is_on_stage()) return;
     Director& director = Director::instance();
     director.keyboard().set_focus(this);
-    _outside_touches = director.touches().listen(std::numeric_limits<int>::min(), {[this](const Touch& touch) {
-        if (!hit_test(touch.location)) _give_up_focus();
-        return false;
-    }});
+    _outside_touches =
+        director.touches().listen(std::numeric_limits<int>::min(), {[this](const Touch& touch) {
+                                      if (!hit_test(touch.location)) _give_up_focus();
+                                      return false;
+                                  }});
     _caret = text().size();
     _refresh();
     set_advancing(true);
@@ -90,7 +92,8 @@ void TextField::onTouchEnded(const Touch& touch) {
     if (hit_test(touch.location)) {
         take_focus();
         compose_text({});
-        const std::size_t shown_bytes = _look.line.offset_at(to_local(touch.location).x - _text_box().left() + _scrolled);
+        const std::size_t shown_bytes =
+            _look.line.offset_at(to_local(touch.location).x - _text_box().left() + _scrolled);
         _caret = utf8::prefix(text(), utf8::count(_look.line.text().substr(0, shown_bytes))).size();
         _refresh();
     }
@@ -101,7 +104,8 @@ void TextField::onTouchEnded(const Touch& touch) {
 
 void TextField::insert_text(std::string_view utf8) {
     std::string typed = typeable(utf8);
-    if (_look.max_length > 0) typed.resize(utf8::prefix(typed, _look.max_length - utf8::count(text())).size());
+    if (_look.max_length > 0)
+        typed.resize(utf8::prefix(typed, _look.max_length - utf8::count(text())).size());
     _look.text.insert(_caret, typed);
     _caret += typed.size();
     compose_text({});
@@ -186,7 +190,8 @@ void TextField::draw(DrawList& list, const DrawState& state) {
         const float caret = _x_after(before + _composing);
         const Rect underline = Rect::between(origin + Vec2{_x_after(before), 0}, origin + Vec2{caret, 1.5f});
         list.add_fill(underline, state, color());
-        if (_blink_time < blink_period / 2) list.add_fill({origin + Vec2{caret, 0}, {caret_width, line_height}}, state, color());
+        if (_blink_time < blink_period / 2)
+            list.add_fill({origin + Vec2{caret, 0}, {caret_width, line_height}}, state, color());
     }
     list.pop_clip();
 }

@@ -23,9 +23,10 @@ Flip read_flip(const Json& source) {
 }
 
 Direction read_direction(const Json& source) {
-    return read_choice<Direction>(
-        source, "direction",
-        {{"vertical", Direction::vertical}, {"horizontal", Direction::horizontal}, {"both", Direction::both}});
+    return read_choice<Direction>(source, "direction",
+                                  {{"vertical", Direction::vertical},
+                                   {"horizontal", Direction::horizontal},
+                                   {"both", Direction::both}});
 }
 
 TextStyle read_text_style(const Json& source) {
@@ -38,7 +39,8 @@ TextStyle read_text_style(const Json& source) {
         style.shadow = {shadow->value("color", colors::black), shadow->value("offset", Vec2{1, -1}),
                         read_number(*shadow, "blur", 0)};
     }
-    if (const auto glow = source.find("glow"); glow != source.end()) style.glow = {glow->value("color", colors::white)};
+    if (const auto glow = source.find("glow"); glow != source.end())
+        style.glow = {glow->value("color", colors::white)};
     return style;
 }
 
@@ -85,7 +87,8 @@ WidgetPtr read_button(const Json& source) {
         .set_zoom(source.value("zoom", false))
         .set_text_offset(source.value("text_offset", Vec2{}))
         .set_text_style(read_text_style(source))
-        .set_text_colors({ink, source.value("pressed_text_color", ink), source.value("disabled_text_color", ink)})
+        .set_text_colors(
+            {ink, source.value("pressed_text_color", ink), source.value("disabled_text_color", ink)})
         .set_text(word(source, "text"))
         .set_flip(read_flip(source));
     return button;
@@ -95,8 +98,10 @@ WidgetPtr read_text(const Json& source) {
     auto text = std::make_shared<Text>(std::string(), read_text_style(source));
     text->set_wrap(read_number(source, "wrap", 0))
         .set_fit(read_number(source, "fit", 0))
-        .set_align(read_choice<Align>(source, "align", {{"left", Align::left}, {"center", Align::center}, {"right", Align::right}}))
-        .set_valign(read_choice<VAlign>(source, "valign", {{"top", VAlign::top}, {"center", VAlign::center}, {"bottom", VAlign::bottom}}))
+        .set_align(read_choice<Align>(
+            source, "align", {{"left", Align::left}, {"center", Align::center}, {"right", Align::right}}))
+        .set_valign(read_choice<VAlign>(
+            source, "valign", {{"top", VAlign::top}, {"center", VAlign::center}, {"bottom", VAlign::bottom}}))
         .set_text(word(source, "text"));
     return text;
 }
@@ -110,8 +115,9 @@ WidgetPtr read_digit_label(const Json& source) {
 
 WidgetPtr read_loading_bar(const Json& source) {
     using From = LoadingBar::From;
-    auto bar = std::make_shared<LoadingBar>(word(source, "picture"),
-                                            read_choice<From>(source, "from", {{"left", From::left}, {"right", From::right}}));
+    auto bar = std::make_shared<LoadingBar>(
+        word(source, "picture"),
+        read_choice<From>(source, "from", {{"left", From::left}, {"right", From::right}}));
     bar->set_percent(read_number(source, "percent", bar->percent()));
     return bar;
 }
@@ -129,7 +135,8 @@ WidgetPtr read_text_field(const Json& source) {
         .set_password(source.value("password", false))
         .set_text(word(source, "text"))
         .set_picture(word(source, "picture"));
-    if (source.contains("placeholder_color")) field->set_placeholder_color(source.at("placeholder_color").get<Color>());
+    if (source.contains("placeholder_color"))
+        field->set_placeholder_color(source.at("placeholder_color").get<Color>());
     return field;
 }
 
@@ -170,13 +177,15 @@ void read_common(const Json& source, Widget& widget) {
 
 }  // namespace
 
-WidgetPtr read_widget(const Json& source, std::string_view file, const std::function<void(Text&)>& text_hook) {
+WidgetPtr read_widget(const Json& source, std::string_view file,
+                      const std::function<void(Text&)>& text_hook) {
     try {
         WidgetPtr widget = read_kind(source);
         widget->set_origin(file);
         read_common(source, *widget);
         if (auto* text = dynamic_cast<Text*>(widget.get()); text && text_hook) text_hook(*text);
-        for (const Json& child : read_list(source, "children")) widget->add_child(read_widget(child, file, text_hook));
+        for (const Json& child : read_list(source, "children"))
+            widget->add_child(read_widget(child, file, text_hook));
         return widget;
     } catch (const std::exception& failure) {
         // Each named ancestor adds its name, which spells the path to the widget.

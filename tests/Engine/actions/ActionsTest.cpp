@@ -22,8 +22,9 @@ private:
 };
 
 TEST_F(ActionsTest, LeftOverTimeCarriesAndTheLastStepIsExact) {
-    node.run(act::sequence(act::scale_to(0, 2), act::together(act::delay(0.5f), act::fade_out(1)), note("half"),
-                           act::move_to(1, {100, 0}), act::move_to(0.1f, {0.3f, 0.7f}, ease::elastic_out)));
+    node.run(act::sequence(act::scale_to(0, 2), act::together(act::delay(0.5f), act::fade_out(1)),
+                           note("half"), act::move_to(1, {100, 0}),
+                           act::move_to(0.1f, {0.3f, 0.7f}, ease::elastic_out)));
     frame(1.25f);
     EXPECT_EQ(notes(), "half");
     EXPECT_EQ(node.scale(), Vec2(2, 2));
@@ -83,7 +84,12 @@ TEST_F(ActionsTest, WorkWaitsOffStageAndFollowsTheTimeScale) {
 TEST_F(ActionsTest, ATimerHasItsOwnFirstDelayIsNeverDoubledAndCanCancelItself) {
     int beats = 0;
     for (int twice = 0; twice < 2; ++twice) {
-        node.every("beat", 1, [&] { if (++beats == 3) node.cancel_timer("beat"); }, 0.25f);
+        node.every(
+            "beat", 1,
+            [&] {
+                if (++beats == 3) node.cancel_timer("beat");
+            },
+            0.25f);
     }
     node.stop_actions();
     wait(0.25f);

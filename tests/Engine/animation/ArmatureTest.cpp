@@ -48,8 +48,9 @@ TEST_F(ArmatureTest, PlaysThroughItsBonesHoldsItsEndAndOutlivesItsFile) {
 }
 
 TEST_F(ArmatureTest, ABadFileOrNameIsLogged) {
-    for (const char* content : {"", R"({"name": "a"})", R"({"name": "a", "animations": [{"duration": 0}]})",
-                                R"({"name": "a", "animations": [{"duration": 1, "bones": [{"name": "b", "parent": "b"}]}]})"}) {
+    for (const char* content :
+         {"", R"({"name": "a"})", R"({"name": "a", "animations": [{"duration": 0}]})",
+          R"({"name": "a", "animations": [{"duration": 1, "bones": [{"name": "b", "parent": "b"}]}]})"}) {
         folder.write("bad.json", content);
         EXPECT_FALSE(armatures.load("bad.json", "dots.plist"));
         EXPECT_TRUE(log.take("bad.json"));

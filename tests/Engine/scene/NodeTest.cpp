@@ -13,7 +13,9 @@ public:
     }
 
 private:
-    void onEnter() override { _tell(name() + (Director::instance().running_scene()->is_on_stage() ? "+" : "?")); }
+    void onEnter() override {
+        _tell(name() + (Director::instance().running_scene()->is_on_stage() ? "+" : "?"));
+    }
     void onExit() override { _tell(name() + "-"); }
     void onTransitionFinished() override { _tell(name() + "!"); }
 
@@ -89,7 +91,9 @@ TEST_F(NodeTest, LookupIsNearestFirstAndAMissingWidgetFailsTheScreen) {
     EXPECT_EQ(scene().child<Panel>(5), nullptr);
 
     struct Broken : Layer {
-        bool init() override { return add<Panel>().set_origin("shop.layout").get<Panel>("price").is_visible(); }
+        bool init() override {
+            return add<Panel>().set_origin("shop.layout").get<Panel>("price").is_visible();
+        }
     };
     EXPECT_EQ(make<Broken>(), nullptr);
     EXPECT_TRUE(log.take("shop.layout: no Panel \"price\""));

@@ -82,7 +82,8 @@ TEST_F(LayoutsTest, AMalformedFileIsRefusedByName) {
         {std::string(100'000, '['), "deeply"},
         {R"({"root": 3})", "no type"},
         {R"({"root": {"type": "Slider", "name": "a"}})", R"("a": unknown type "Slider")"},
-        {R"({"root": {"type": "Panel", "name": "a", "children": [{"type": "Image", "name": "b", "at": [1]}]}})", R"("a": "b")"},
+        {R"({"root": {"type": "Panel", "name": "a", "children": [{"type": "Image", "name": "b", "at": [1]}]}})",
+         R"("a": "b")"},
         {R"({"root": {"type": "Panel", "fill": "#12345g"}})", "not a colour"},
         {R"({"root": {"type": "Panel", "size": [1e30, 1]}})", "out of range"},
         {R"({"root": {"type": "Panel", "children": {}}})", "object"},
@@ -91,8 +92,9 @@ TEST_F(LayoutsTest, AMalformedFileIsRefusedByName) {
     for (int number = 0; const auto& [content, complaint] : cases) {
         const std::string file = concat("bad", ++number, ".layout");
         folder.write(file, content);
-        EXPECT_THAT([&] { layouts.load(file); }, testing::ThrowsMessage<BuildError>(testing::AllOf(
-                                                     testing::HasSubstr(file), testing::HasSubstr(complaint))));
+        EXPECT_THAT([&] { layouts.load(file); },
+                    testing::ThrowsMessage<BuildError>(
+                        testing::AllOf(testing::HasSubstr(file), testing::HasSubstr(complaint))));
     }
     EXPECT_FALSE(layouts.preload("absent.layout"));
     EXPECT_TRUE(log.take("absent.layout"));

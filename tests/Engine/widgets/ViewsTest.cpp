@@ -31,7 +31,7 @@ TEST_F(ViewsTest, AListSeesTheReleaseFirstAndADragBeyondFivePointsCancelsTheClic
     tap({50, 350});
     EXPECT_EQ(notes(), "selected9 row9");
     list.remove_children();
-    EXPECT_THAT(add_target(list, "only").world_box().origin, IsAt(0, 200));
+    EXPECT_THAT(list.add<Panel>(Size{100, 100}).world_box().origin, IsAt(0, 200));
 }
 
 TEST_F(ViewsTest, AListGlidesSpringsBackAndFollowsTheWheel) {
@@ -59,15 +59,20 @@ TEST_F(ViewsTest, AListGlidesSpringsBackAndFollowsTheWheel) {
 TEST_F(ViewsTest, ATableMakesOnlyWhatIsInViewAndReusesCellsAsTheyWere) {
     int count = 1000;
     int made = 0;
-    TableView& table = scene().add<TableView>(
-        Size{200, 250}, Direction::vertical,
-        TableView::Source{
-            .cell_size = {200, 100},
-            .count = [&] { return count; },
-            .fill = [&](TableCell& cell) { if (cell.children().empty()) add_target(cell, "button").set_tag(++made); },
-            .touched = [&](TableCell& cell, TouchPhase phase, Vec2) {
-                if (phase == TouchPhase::ended) note(concat("cell", cell.index()))();
-            }});
+    TableView& table =
+        scene().add<TableView>(Size{200, 250}, Direction::vertical,
+                               TableView::Source{.cell_size = {200, 100},
+                                                 .count = [&] { return count; },
+                                                 .fill =
+                                                     [&](TableCell& cell) {
+                                                         if (cell.children().empty())
+                                                             add_target(cell, "button").set_tag(++made);
+                                                     },
+                                                 .touched =
+                                                     [&](TableCell& cell, TouchPhase phase, Vec2) {
+                                                         if (phase == TouchPhase::ended)
+                                                             note(concat("cell", cell.index()))();
+                                                     }});
     table.reload();
     EXPECT_EQ(table.offset().y, 250 - 100'000);
     EXPECT_EQ(made, 3);
