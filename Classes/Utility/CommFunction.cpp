@@ -10,6 +10,7 @@
 #include "Classes/model/Player.h"
 #include "Engine/io/Log.h"
 #include "Engine/scene/PictureCache.h"
+#include "Engine/widgets/Text.h"
 
 using engine::concat;
 
@@ -132,6 +133,12 @@ void CommFunction::sort_chess(std::vector<std::shared_ptr<Chess>>& heroes) {
     }
     // Stable, so that a list that is redrawn keeps its order.
     std::ranges::stable_sort(heroes, std::cref(order));
+}
+
+void CommFunction::set_chess_attr(engine::Text& label, int value, int bonus) {
+    constexpr engine::Color raised{72, 135, 15};
+    label.set_text(bonus != 0 ? concat(value, "(+", bonus, ")") : concat(value));
+    label.set_color(bonus != 0 ? raised : engine::colors::black);
 }
 
 void CommFunction::removeYindaoTextures() {

@@ -12,6 +12,9 @@
 class Chess;
 struct ChessConnection;
 struct ChessEquipRelation;
+namespace engine {
+class Text;
+}
 
 class CommFunction {
 public:
@@ -50,6 +53,8 @@ public:
     // The leader, then heroes in the formation (in as many of its cells as the list is long), then by
     // quality.
     static void sort_chess(std::vector<std::shared_ptr<Chess>>& heroes);
+    // "120(+30)" in green, or "120" in black without a bonus.
+    static void set_chess_attr(engine::Text& label, int value, int bonus);
 
     // ---- Releasing large pictures when a screen closes
 

@@ -24,9 +24,11 @@ public:
 private:
     TipsMsg() = default;
 
+    // Shows the oldest waiting gain, and comes back for the next after a pause.
     void tip_animation();
-    void remove_res();
+    void _pause_gains(float seconds);
 
     engine::NodeRef<engine::Node> host_layer;
-    std::deque<std::pair<std::string, int>> _queue;  // the head is the gain that was shown last
+    std::deque<std::pair<std::string, int>> _queue;  // gains not yet shown, oldest first
+    bool _pausing = false;
 };

@@ -10,9 +10,6 @@
 
 namespace {
 
-// The notification id that the host takes as an order to start its service.
-constexpr int start_service_command = -1;
-
 std::map<int, int> counts_by_id(const google::protobuf::RepeatedPtrField<client_game::TimesInfo>& entries) {
     std::map<int, int> counts;
     for (const client_game::TimesInfo& entry : entries) counts[entry.id()] = entry.n();
@@ -41,8 +38,7 @@ void Player::init(const client_game::RoleInfo& info) {
     main_chess_id = info.mainchessid();
     MetaData::instance()->name_main_chess(main_chess_id, name);
     // The service has to run before the heroes in training schedule their notifications.
-    NotificationManager::getNotificationManager()->notification("", 0, start_service_command,
-                                                                "start service");
+    NotificationManager::getNotificationManager()->start_service();
 
     _init_numbers(info);
     _init_gifts(info);
