@@ -18,12 +18,12 @@ constexpr const char* gain_timer = "TipsMsg.next_gain";
 
 Image& add_bubble(Node& host, std::string_view picture, int z) {
     Image& bubble = host.add<Image>(picture);
-    bubble.set_anchor({0.5f, 0.5f}).set_position(screen_center).set_z(z).set_cascade_opacity(true);
+    bubble.set_position(screen_center).set_z(z).set_cascade_opacity(true);
     return bubble;
 }
 
 void add_label(Image& bubble, std::string text, TextStyle style, Vec2 position) {
-    bubble.add<Text>(std::move(text), std::move(style)).set_anchor({0.5f, 0.5f}).set_position(position);
+    bubble.add<Text>(std::move(text), std::move(style)).set_position(position);
 }
 
 }  // namespace
@@ -62,10 +62,12 @@ void TipsMsg::tip_animation() {
     _queue.pop_front();
 
     Image& bubble = add_bubble(*host_layer, "tishi1.png", gain_z);
-    add_label(bubble, Localization::instance()->gain_des(name, amount), {.font = "fonts/HZGB.TTF", .size = 30}, bubble.center());
+    add_label(bubble, Localization::instance()->gain_des(name, amount),
+              {.font = "fonts/HZGB.TTF", .size = 30}, bubble.center());
     bubble.set_scale(0.1f);
     bubble.run(act::sequence(act::scale_to(0.1f, 1.1f), act::scale_to(0.1f, 1)));
-    bubble.run(act::sequence(act::delay(0.1f), act::together(act::move_by(2, {0, 300}), act::fade_out(2)), act::remove_self()));
+    bubble.run(act::sequence(act::delay(0.1f), act::together(act::move_by(2, {0, 300}), act::fade_out(2)),
+                             act::remove_self()));
     _pause_gains(seconds_between_gains);
 }
 

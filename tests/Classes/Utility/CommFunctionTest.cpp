@@ -6,8 +6,9 @@ using CommFunctionTest = ModelTest;
 
 TEST_F(CommFunctionTest, TimeTextsChangeUnitAtTheBoundaries) {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {-5, "00:00:00", "-5s"}, {59, "00:00:59", "59s"}, {60, "00:01:00", "1m"}, {3599, "00:59:59", "59m"},
-        {3600, "01:00:00", "1h0m"}, {86399, "23:59:59", "23h59m"}, {86400, "24:00:00", "1d0h"}, {360000, "100:00:00", "4d4h"}};
+        {-5, "00:00:00", "-5s"},     {59, "00:00:59", "59s"},      {60, "00:01:00", "1m"},
+        {3599, "00:59:59", "59m"},   {3600, "01:00:00", "1h0m"},   {86399, "23:59:59", "23h59m"},
+        {86400, "24:00:00", "1d0h"}, {360000, "100:00:00", "4d4h"}};
     for (const auto& [seconds, clock, duration] : cases) {
         EXPECT_EQ(CommFunction::time_text(seconds), clock);
         EXPECT_EQ(CommFunction::to_time_duration(seconds), duration);
@@ -16,9 +17,11 @@ TEST_F(CommFunctionTest, TimeTextsChangeUnitAtTheBoundaries) {
 
 TEST_F(CommFunctionTest, GradesGoByFifthsOfTheRange) {
     const std::pair<int, std::string_view> cases[] = {
-        {9, CommFunction::no_grade}, {10, "liangpin.png"}, {30, "liangpin.png"}, {31, "youpin.png"}, {51, "jipin.png"},
-        {90, "jipin.png"}, {91, "juepin.png"}, {110, "juepin.png"}, {111, CommFunction::no_grade}};
-    for (const auto& [value, picture] : cases) EXPECT_EQ(CommFunction::get_pinji_png(10, 114, value), picture) << value;
+        {9, CommFunction::no_grade}, {10, "liangpin.png"}, {30, "liangpin.png"},
+        {31, "youpin.png"},          {51, "jipin.png"},    {90, "jipin.png"},
+        {91, "juepin.png"},          {110, "juepin.png"},  {111, CommFunction::no_grade}};
+    for (const auto& [value, picture] : cases)
+        EXPECT_EQ(CommFunction::get_pinji_png(10, 114, value), picture) << value;
 }
 
 TEST_F(CommFunctionTest, BondsCountOwnedHeroesInAnyCellAndWornPieces) {
@@ -35,7 +38,8 @@ TEST_F(CommFunctionTest, BondsCountOwnedHeroesInAnyCellAndWornPieces) {
 }
 
 TEST_F(CommFunctionTest, TheLeaderComesFirstThenTheFirstCellsThenQuality) {
-    log_on(R"(chesses {id: 1900} chesses {id: 1001 quality: 1} chesses {id: 1002 quality: 4} chesses {id: 1003}
+    log_on(
+        R"(chesses {id: 1900} chesses {id: 1001 quality: 1} chesses {id: 1002 quality: 4} chesses {id: 1003}
               tacInfo {info {row: 0 col: 1 chessId: 1003} info {row: 2 col: 2 chessId: 1001}})");
     auto heroes = player.get_all_chess();
     CommFunction::sort_chess(heroes);

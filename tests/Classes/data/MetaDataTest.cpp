@@ -31,8 +31,10 @@ TEST_F(MetaDataTest, ConvertsUnitsAndKeysTheRows) {
     EXPECT_EQ(tables.get_tactics_skill(1)->totalDuration, 1.5f);
     EXPECT_TRUE(tables.get_skill(7)->passive);
     EXPECT_EQ(tables.get_active_skill(7)->base->name, "active");
-    EXPECT_THAT(tables.get_chess_connection(1), ElementsAre(Field(&ChessConnection::v, 9), Field(&ChessConnection::v, 3)));
-    EXPECT_THAT(tables.get_chess_equip_rel(1), ElementsAre(Field(&ChessEquipRelation::itemId, 4), Field(&ChessEquipRelation::itemId, 9)));
+    EXPECT_THAT(tables.get_chess_connection(1),
+                ElementsAre(Field(&ChessConnection::v, 9), Field(&ChessConnection::v, 3)));
+    EXPECT_THAT(tables.get_chess_equip_rel(1),
+                ElementsAre(Field(&ChessEquipRelation::itemId, 4), Field(&ChessEquipRelation::itemId, 9)));
     EXPECT_EQ(tables.get_equip_lv_up_cost(2, 9), 70);
     EXPECT_EQ(tables.get_equip_lv_up_cost(9, 2), std::nullopt);
     EXPECT_THAT(tables.get_sign_in_reward(0), ElementsAre(Pair(1, 2), Pair(3, 4)));
@@ -46,7 +48,8 @@ TEST_F(MetaDataTest, TheNextTrialStageKeepsItsPlaceAcrossDifficulties) {
     const std::array<int, 3> cases[] = {{1, 0, 11}, {1, 11, 12}, {1, 13, 0},  {2, 11, 22},
                                         {2, 12, 0}, {1, 22, 13}, {1, 99, 12}, {3, 0, 0}};
     for (const auto& [difficulty, id, next] : cases)
-        EXPECT_EQ(MetaData::instance()->get_next_rank_scene_id(difficulty, id), next) << difficulty << ", " << id;
+        EXPECT_EQ(MetaData::instance()->get_next_rank_scene_id(difficulty, id), next)
+            << difficulty << ", " << id;
 }
 
 TEST_F(MetaDataTest, WrongRowsAndLookupsAreLoggedAndStayInsideTheTables) {
@@ -56,7 +59,8 @@ TEST_F(MetaDataTest, WrongRowsAndLookupsAreLoggedAndStayInsideTheTables) {
     message.mutable_xplimit()->Resize(102, 1);
     folder.write("data/MetaData", message.SerializePartialAsString());
     const MetaData& tables = *MetaData::instance();
-    for (const char* complaint : {"recruitSoul", "item 5", "xpLimit"}) EXPECT_TRUE(log.take(complaint)) << complaint;
+    for (const char* complaint : {"recruitSoul", "item 5", "xpLimit"})
+        EXPECT_TRUE(log.take(complaint)) << complaint;
 
     EXPECT_THAT(tables.get_item(5)->vs, ElementsAre(1, 2, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(tables.get_xp_limit(101), 0);
@@ -71,7 +75,9 @@ TEST_F(MetaDataTest, WrongRowsAndLookupsAreLoggedAndStayInsideTheTables) {
 }
 
 TEST_F(MetaDataTest, ACutFileKeepsTheRowsBeforeTheCut) {
-    const std::string bytes = partial_message<client_game::MetaData>(R"(chess {id: 1} quest {name: "a long name"})").SerializePartialAsString();
+    const std::string bytes =
+        partial_message<client_game::MetaData>(R"(chess {id: 1} quest {name: "a long name"})")
+            .SerializePartialAsString();
     folder.write("data/MetaData", bytes.substr(0, bytes.size() - 3));
     EXPECT_NE(MetaData::instance()->get_chess(1), nullptr);
     EXPECT_TRUE(log.take("damaged"));

@@ -43,10 +43,11 @@ TEST_F(ShippedTextsTest, NoWordIsMissing) {
     EXPECT_THAT(texts.attacktype, filled);
     EXPECT_THAT(texts.other_things, filled);
     EXPECT_THAT(texts.help_tips, filled);
-    EXPECT_THAT((std::vector{texts.add, texts.colon, texts.chess_soul_suffix, texts.energy_name, texts.vigor_name,
-                             texts.system_name, texts.sec, texts.min, texts.hour, texts.day, texts.ago,
-                             texts.account_name_placeholder, texts.account_pw_placeholder, texts.network_error_title,
-                             texts.network_error_message, texts.maintain_title}), filled);
+    EXPECT_THAT((std::vector{texts.add, texts.colon, texts.chess_soul_suffix, texts.energy_name,
+                             texts.vigor_name, texts.system_name, texts.sec, texts.min, texts.hour, texts.day,
+                             texts.ago, texts.account_name_placeholder, texts.account_pw_placeholder,
+                             texts.network_error_title, texts.network_error_message, texts.maintain_title}),
+                filled);
     EXPECT_THAT(texts.maintain_message(2, 150), HasSubstr("150"));
 
     EXPECT_EQ(texts.money_name, MetaData::instance()->item_name(item_id::money));
@@ -56,16 +57,21 @@ TEST_F(ShippedTextsTest, NoWordIsMissing) {
 
 TEST_F(ShippedTextsTest, MadeUpAnnouncementsNameRowsOfTheRightKind) {
     using namespace broadcast_type;
-    const std::map<int, int> item_types = {
-        {gem_composed, item_type::gem}, {equipment_forged, item_type::equipment}, {equipment_from_box, item_type::equipment},
-        {gem_from_box, item_type::gem}, {formula_from_box, item_type::formula}, {equipment_strengthened, item_type::equipment}};
+    const std::map<int, int> item_types = {{gem_composed, item_type::gem},
+                                           {equipment_forged, item_type::equipment},
+                                           {equipment_from_box, item_type::equipment},
+                                           {gem_from_box, item_type::gem},
+                                           {formula_from_box, item_type::formula},
+                                           {equipment_strengthened, item_type::equipment}};
     Probability::gen.seed(1);
     for (int i = 0; i < 1000; ++i) {
         const BroadcastData::BroadcastShow show = BroadcastData::instance()->get_broadcast();
         ASSERT_EQ(show.pieces.size(), show.type == equipment_strengthened ? 3u : 2u) << show.type;
         ASSERT_THAT(show.role_name, testing::MatchesRegex("[A-Z][a-z]{5,11}"));
         if (item_types.contains(show.type)) {
-            ASSERT_THAT(MetaData::instance()->get_item(show.id), testing::Field(&MetaItem::type, item_types.at(show.type))) << show.id;
+            ASSERT_THAT(MetaData::instance()->get_item(show.id),
+                        testing::Field(&MetaItem::type, item_types.at(show.type)))
+                << show.id;
         } else {
             ASSERT_NE(MetaData::instance()->get_chess(show.id), nullptr) << show.id;
         }

@@ -73,7 +73,8 @@ TEST_F(TextsTest, OwnFeatsAreAnnouncedInOrderAndThenMadeUpOnes) {
     news.insert_broadcast(broadcast_type::gem_composed, 20);
     EXPECT_TRUE(log.take("no this type"));
     news.insert_broadcast(broadcast_type::equipment_strengthened, 10, 51);
-    EXPECT_THAT(news.get_broadcast(), testing::FieldsAre(5, 1001, ElementsAre(" won ", "", "!"), 0, "Hero", 3));
+    EXPECT_THAT(news.get_broadcast(),
+                testing::FieldsAre(5, 1001, ElementsAre(" won ", "", "!"), 0, "Hero", 3));
     EXPECT_THAT(news.get_broadcast(), testing::FieldsAre(7, 10, IsEmpty(), 51, "Hero", 0));
 
     Probability::gen.seed(1);

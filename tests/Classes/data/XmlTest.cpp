@@ -32,12 +32,16 @@ TEST_F(XmlTest, ABrokenOrMissingFileIsLoggedAndHasNoRoot) {
 }
 
 TEST(Parse, OnlyWholeNumbersThatFitAreIntegers) {
-    for (const char* text : {"", " ", "12a", "1 2", "1.5", "2147483648"}) EXPECT_FALSE(parse_int(text)) << text;
+    for (const char* text : {"", " ", "12a", "1 2", "1.5", "2147483648"})
+        EXPECT_FALSE(parse_int(text)) << text;
 }
 
 TEST(Parse, AFormatThatDoesNotFitItsArgumentsGivesWhatItCan) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"%2% then %1%", "150 then 2"}, {"%d:%d", "2:150"}, {"only %1%", "only 2"}, {"%1%%2%%3%", "2150"}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"%2% then %1%", "150 then 2"},
+                                                         {"%d:%d", "2:150"},
+                                                         {"only %1%", "only 2"},
+                                                         {"%1%%2%%3%", "2150"},
+                                                         {"", ""}};
     for (const auto& [format, expected] : cases) EXPECT_EQ(format_text(format, {"2", "150"}), expected);
     EXPECT_NO_THROW(format_text("100%", {"2", "150"}));
 }

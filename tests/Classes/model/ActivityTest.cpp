@@ -15,9 +15,10 @@ protected:
 
     template <class Kind>
     std::shared_ptr<Kind> given(const std::string& row, const std::string& values = {}) {
-        MetaData::instance()->update_data(partial_message<client_game::MetaData>(
-            concat("chess {id: 1900} funcTimes {id: 6 t: 100} activities {id: ", Kind::meta_id, " ", row, "}")));
-        log_on(concat("chesses {id: 1900 level: 7} activities {mid: ", Kind::meta_id, " vs: [", values, "]}"));
+        MetaData::instance()->update_data(partial_message<client_game::MetaData>(concat(
+            "chess {id: 1900} funcTimes {id: 6 t: 100} activities {id: ", Kind::meta_id, " ", row, "}")));
+        log_on(
+            concat("chesses {id: 1900 level: 7} activities {mid: ", Kind::meta_id, " vs: [", values, "]}"));
         return player.get_activity<Kind>();
     }
 
@@ -25,7 +26,8 @@ protected:
         engine::Clock::take_over(std::chrono::system_clock::from_time_t(midnight) + local);
     }
 
-    static void expect_open(const Activity& activity, std::initializer_list<std::pair<std::chrono::seconds, bool>> cases) {
+    static void expect_open(const Activity& activity,
+                            std::initializer_list<std::pair<std::chrono::seconds, bool>> cases) {
         for (const auto& [time, open] : cases) {
             set_time(time);
             EXPECT_EQ(activity.open(), open) << time.count() << " s after midnight";
@@ -34,22 +36,31 @@ protected:
 };
 
 TEST_F(ActivityTest, DailyWindowsIncludeTheirFirstMinuteButNotTheirLast) {
-    const auto meals = given<EnergyActivity>("beginHour1: 10 beginMinutes1: 30 endHour1: 12 beginHour2: 18 endHour2: 18 endMinutes2: 15", "5");
-    expect_open(*meals, {{10h + 29min + 59s, false}, {10h + 30min, true}, {11h + 59min, true}, {12h, false}, {18h + 15min, false}, {18h + 14min, true}});
+    const auto meals = given<EnergyActivity>(
+        "beginHour1: 10 beginMinutes1: 30 endHour1: 12 beginHour2: 18 endHour2: 18 endMinutes2: 15", "5");
+    expect_open(*meals, {{10h + 29min + 59s, false},
+                         {10h + 30min, true},
+                         {11h + 59min, true},
+                         {12h, false},
+                         {18h + 15min, false},
+                         {18h + 14min, true}});
     EXPECT_TRUE(meals->open_night() && !meals->open_noon());
     EXPECT_TRUE(meals->noon_eat() && !meals->night_eat());
 
     expect_open(*given<EnergyActivity>("beginHour1: 10 endHour1: 12"), {{3h, true}});
-    expect_open(*given<EnergyActivity>("beginHour1: 22 endHour1: 2 beginHour2: 5 endHour2: 6"), {{23h, false}, {1h, false}});
+    expect_open(*given<EnergyActivity>("beginHour1: 22 endHour1: 2 beginHour2: 5 endHour2: 6"),
+                {{23h, false}, {1h, false}});
 }
 
 TEST_F(ActivityTest, OnlyGoldIncludesThePeriodsLastSecond) {
-    const std::string period = concat("type: 2 v1: 10 v5: 50 begin: ", midnight + 10, " end: ", midnight + 20);
+    const std::string period =
+        concat("type: 2 v1: 10 v5: 50 begin: ", midnight + 10, " end: ", midnight + 20);
     expect_open(*given<RankPveActivity>(period), {{9s, false}, {10s, true}, {20s, false}});
     const auto gold = given<GoldActivity>(period);
     expect_open(*gold, {{9s, false}, {10s, true}, {20s, true}, {21s, false}});
     EXPECT_EQ(gold->activity_seconds_left(), -1);
-    for (const auto& [n, price] : {std::pair(-1, 0), {0, 10}, {4, 50}, {5, 0}}) EXPECT_EQ(gold->gold_for_time(n), price);
+    for (const auto& [n, price] : {std::pair(-1, 0), {0, 10}, {4, 50}, {5, 0}})
+        EXPECT_EQ(gold->gold_for_time(n), price);
 }
 
 TEST_F(ActivityTest, TheWorldBossKeepsThreeSecondsFromEitherEnd) {

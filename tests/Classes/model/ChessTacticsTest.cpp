@@ -17,11 +17,13 @@ TEST_F(ChessTacticsTest, HeroesMoveBetweenCellsAndGoBackToTheServer) {
 
     formation.set_chess(7, 1005);
     formation.set_chess(9, 1005);
-    EXPECT_EQ(formation.net_obj().ShortDebugString(), "info { row: 0 col: 1 chessId: 0 } info { row: 1 col: 2 chessId: 1005 }");
+    EXPECT_EQ(formation.net_obj().ShortDebugString(),
+              "info { row: 0 col: 1 chessId: 0 } info { row: 1 col: 2 chessId: 1005 }");
 }
 
 TEST_F(ChessTacticsTest, TheNextTacticOpensOnlyWithARowAtThisLevel) {
-    ChessTactics formation(partial_message<client_game::TacticsInfo>("activedTacticsId: 10 tacticsLevel: 20 allTacticIds: 10"));
+    ChessTactics formation(
+        partial_message<client_game::TacticsInfo>("activedTacticsId: 10 tacticsLevel: 20 allTacticIds: 10"));
     formation.open_next_tactics();
     EXPECT_THAT(formation.opened_tactics, ElementsAre(10));
 

@@ -9,7 +9,8 @@ class ItemTest : public ModelTest {
 protected:
     template <class Kind = Equipment>
     static std::shared_ptr<Kind> make(const std::string& item) {
-        return std::dynamic_pointer_cast<Kind>(ItemFactory::instance()->create(partial_message<client_game::Item>(item)));
+        return std::dynamic_pointer_cast<Kind>(
+            ItemFactory::instance()->create(partial_message<client_game::Item>(item)));
     }
 };
 
@@ -19,14 +20,17 @@ TEST_F(ItemTest, AUuidKeepsItsIdAndOnlyKnownKindsAreBuilt) {
     EXPECT_EQ(make(R"(id: "a" metaId: 10 lv: 2)")->id(), first);
     EXPECT_EQ(make<Item>("metaId: 1"), nullptr);
     EXPECT_EQ(make<Item>("metaId: 999 enhance: 20"), nullptr);
-    EXPECT_THAT(make<FixedBag>("metaId: 40")->item_contained(), ElementsAre(Pair(Field(&MetaItem::id, 30), 2), Pair(nullptr, 1)));
+    EXPECT_THAT(make<FixedBag>("metaId: 40")->item_contained(),
+                ElementsAre(Pair(Field(&MetaItem::id, 30), 2), Pair(nullptr, 1)));
 }
 
 TEST_F(ItemTest, GemSlotsTakeOnlyGemsAndOnlyAsManyAsTheRowHas) {
     const auto vest = make("metaId: 10 dv: 12 enhance: [0, 20, 30, 21, 20]");
     const std::vector<GemVo> gems = vest->gems();
-    ASSERT_THAT(gems, ElementsAre(Field(&GemVo::empty, true), Field(&GemVo::empty, false), Field(&GemVo::empty, true), Field(&GemVo::empty, false)));
-    EXPECT_THAT(gems[1], testing::FieldsAre(false, "Ruby", 20, 3211, 120, attribute::attack, "Attack+120", "Attack: "));
+    ASSERT_THAT(gems, ElementsAre(Field(&GemVo::empty, true), Field(&GemVo::empty, false),
+                                  Field(&GemVo::empty, true), Field(&GemVo::empty, false)));
+    EXPECT_THAT(gems[1], testing::FieldsAre(false, "Ruby", 20, 3211, 120, attribute::attack, "Attack+120",
+                                            "Attack: "));
     EXPECT_THAT(vest->get_adds(), ElementsAre(0, 120, 30, 0, 0, 0, 0));
 
     const auto ruby = make<Gem>("metaId: 20");
@@ -38,8 +42,9 @@ TEST_F(ItemTest, GemSlotsTakeOnlyGemsAndOnlyAsManyAsTheRowHas) {
 
 TEST_F(ItemTest, ThePriceGrowsWithQualityAndLevel) {
     const std::pair<const char*, int> cases[] = {
-        {"metaId: 10 lv: 5", 12}, {"metaId: 11 lv: 5", 125}, {"metaId: 12 lv: 5", 625}, {"metaId: 13 lv: 5", 0},
-        {"metaId: 12", 0}, {"metaId: 12 lv: 300", std::numeric_limits<int>::max()}};
+        {"metaId: 10 lv: 5", 12},  {"metaId: 11 lv: 5", 125},
+        {"metaId: 12 lv: 5", 625}, {"metaId: 13 lv: 5", 0},
+        {"metaId: 12", 0},         {"metaId: 12 lv: 300", std::numeric_limits<int>::max()}};
     for (const auto& [item, price] : cases) EXPECT_EQ(make(item)->sell_money(), price) << item;
 }
 

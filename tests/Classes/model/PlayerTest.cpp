@@ -14,12 +14,15 @@ TEST_F(PlayerTest, AnotherLogOnLeavesNothingOfTheFirstRole) {
         activities {id: "a" mid: 701}  activities {id: "b" mid: 5}  chessInTrain {chessId: 1900 remainSecs: 9}
         buyTimes {id: 1 n: 1}  pveTimes {id: 1 n: 1}  viplvGiftTaken: true  signInRecord: true  signInReward: true)";
     const auto sizes = [&] {
-        return std::vector<std::size_t>{
-            player.chesses.size(), player.chess_souls.size(), player.rank_pve_buffs.size(), player.guild_id.size(),
-            player.guild_members.size(), player.guild_messages.size(), player.mails.size(), player.quests.size(),
-            player.rob_records.size(), player.rank_pvp_records.size(), player.pve_stars[2].size(), player.activities.size(),
-            player.chess_in_train.size(), player.buy_times.size(), player.pve_times.size(), player.viplv_gift_taken.size(),
-            player.sign_in_record.size(), player.sign_in_reward.size()};
+        return std::vector<std::size_t>{player.chesses.size(),        player.chess_souls.size(),
+                                        player.rank_pve_buffs.size(), player.guild_id.size(),
+                                        player.guild_members.size(),  player.guild_messages.size(),
+                                        player.mails.size(),          player.quests.size(),
+                                        player.rob_records.size(),    player.rank_pvp_records.size(),
+                                        player.pve_stars[2].size(),   player.activities.size(),
+                                        player.chess_in_train.size(), player.buy_times.size(),
+                                        player.pve_times.size(),      player.viplv_gift_taken.size(),
+                                        player.sign_in_record.size(), player.sign_in_reward.size()};
     };
     const auto counters = [&] {
         return std::vector{player.unread_mail_num, player.new_rob_record_num, player.new_rank_pvp_record_num,
@@ -55,7 +58,8 @@ TEST_F(PlayerTest, RingsKeepTheLastListedNewestFirstButCountAll) {
     EXPECT_EQ(player.new_rank_pvp_record_num, 4);
     EXPECT_EQ(player.rank_pvp_records.front().secsFromEpoch, 10);
 
-    player.add_mail(partial_message<client_game::Mail>("id: '7' attachments {num: 4} attachments {itemId: 30 num: 2}"));
+    player.add_mail(
+        partial_message<client_game::Mail>("id: '7' attachments {num: 4} attachments {itemId: 30 num: 2}"));
     EXPECT_THAT(player.mails.front()->attachments, ElementsAre(Pair(0, 0), Pair(30, 2)));
     EXPECT_EQ(player.mails.back()->id, "24");
     player.delete_mail(player.mails.front()->id);
@@ -65,14 +69,16 @@ TEST_F(PlayerTest, RingsKeepTheLastListedNewestFirstButCountAll) {
 TEST_F(PlayerTest, AFriendCanBeDeletedByTheListsOwnId) {
     player.friends = {{.id = "a"}, {.id = "b"}, {.id = "a"}, {.id = "b"}};
     player.delete_friend(player.friends.front().id);
-    EXPECT_THAT(player.friends, ElementsAre(testing::Field(&RoleBriefInfo::id, "b"), testing::Field(&RoleBriefInfo::id, "b")));
+    EXPECT_THAT(player.friends, ElementsAre(testing::Field(&RoleBriefInfo::id, "b"),
+                                            testing::Field(&RoleBriefInfo::id, "b")));
 }
 
 TEST_F(PlayerTest, AStageRecordStandsForThreeStarsBelowItsDifficulty) {
     log_on(R"(pveRec {sceneId: 3 diff: 2 star: 1}  pveRec {sceneId: 2 diff: 9 star: 1}
               pveRec {sceneId: 1 diff: 1 star: 2}  pveRec {sceneId: 1 diff: 0 star: 3})");
-    EXPECT_THAT(player.pve_stars, ElementsAre(ElementsAre(Pair(1, 3), Pair(3, 3)), ElementsAre(Pair(1, 0), Pair(3, 3)),
-                                              ElementsAre(Pair(1, 0), Pair(3, 1))));
+    EXPECT_THAT(player.pve_stars,
+                ElementsAre(ElementsAre(Pair(1, 3), Pair(3, 3)), ElementsAre(Pair(1, 0), Pair(3, 3)),
+                            ElementsAre(Pair(1, 0), Pair(3, 1))));
     EXPECT_EQ(player.max_pve_scene_id, 3);
     EXPECT_EQ(player.pve_record(3, 5), 0);
 }
@@ -121,7 +127,9 @@ TEST_F(PlayerTest, AChargeRaisesTheVipLevelAndTodaysAllowances) {
     player.set_sum_charge(-5);
     player.set_sum_charge(401);
     EXPECT_EQ(player.vip_lv, 2);
-    EXPECT_THAT((std::array{player.world_boss_times, player.rank_pve_times, player.pve_reset_times, player.exchange_times}), ElementsAre(2, 2, 3, 4));
+    EXPECT_THAT((std::array{player.world_boss_times, player.rank_pve_times, player.pve_reset_times,
+                            player.exchange_times}),
+                ElementsAre(2, 2, 3, 4));
     player.set_sum_charge(499);
     EXPECT_EQ(player.vip_lv, 2);
     player.set_sum_charge(std::numeric_limits<int>::max());
