@@ -28,6 +28,7 @@ def _rand(*seeds):
 _FUNCTIONS = {
     "sin": lambda degrees: math.sin(math.radians(degrees)),
     "cos": lambda degrees: math.cos(math.radians(degrees)),
+    "range": lambda *bounds: list(range(*bounds)),
     "pad": lambda number, digits: str(number).zfill(digits),
     "sqrt": math.sqrt, "min": min, "max": max, "abs": abs, "round": round, "int": int, "len": len, "rand": _rand,
     "mix": colors.mix, "light": colors.light, "dark": colors.dark, "alpha": colors.alpha,

@@ -44,15 +44,15 @@ def checked(name, value, palette):
     return number(value, name)
 
 
-def checked_keys(keys, convert, delay=0):
-    """Keys in order of time, `delay` later, with each property passed through `convert(name, value)`."""
+def checked_keys(keys, convert):
+    """Keys in order of time, with each property passed through `convert(name, value)`."""
     result = []
     for key in keys:
         check_keys(key, ("t", "ease", *PROPERTIES))
         if key.get("ease", "linear") not in EASES:
             raise unknown("ease", key["ease"], EASES)
         properties = {name: convert(name, value) for name, value in key.items() if name in PROPERTIES}
-        result.append(key | properties | {"t": round(number(key.get("t"), "t") + delay, 4)})
+        result.append(key | properties | {"t": number(key.get("t"), "t")})
     return sorted(result, key=lambda key: key["t"])
 
 
@@ -81,8 +81,10 @@ def value_at(keys, name, time, default=None):
     return track[-1][name]
 
 
-def rotated(keys, delay, duration):
-    """The keys of a loop, played `delay` later: what would fall beyond the end comes round to the start."""
+def delayed(keys, delay, duration, loop):
+    """The keys played `delay` later. In a loop, what would fall beyond the end comes round to the start."""
+    if not loop:
+        return [key | {"t": round(key["t"] + delay, 4)} for key in keys]
     delay %= duration
     if delay < _INSTANT:
         return keys

@@ -8,6 +8,7 @@ from xml.sax.saxutils import escape
 from . import colors, documents, motion, raster, svg
 from .errors import BakeError
 from .kinds import animations
+from .typefaces import FACES
 
 _PAGE_WIDTH = 1600
 _GAP = 10
@@ -33,7 +34,8 @@ def _page(cells, ground, zoom, definitions=""):
             x, y, row_height = _GAP, y + row_height + _CAPTION + _GAP, 0
         if cell:
             body.append(f'<g transform="translate({x} {y})"><text y="12" font-size="13" fill="#fff" stroke="#000" '
-                        f'stroke-width="2" paint-order="stroke">{escape(caption)}</text>'
+                        f'font-family="{FACES["plain"].family}" stroke-width="2" paint-order="stroke">'
+                        f'{escape(caption)}</text>'
                         f'<g transform="translate(0 {_CAPTION}) scale({zoom})">{markup}</g></g>')
             x, row_height = x + math.ceil(room) + _GAP, max(row_height, math.ceil(height * zoom))
             page_width = max(page_width, x)

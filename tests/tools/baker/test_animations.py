@@ -38,7 +38,7 @@ class AnimationTest(WorkshopTest):
         keys = [{"t": 0, "rotation": 0, "opacity": 0}, {"t": 0.5, "opacity": 200, "ease": "step"},
                 {"t": 1.5, "rotation": 90, "ease": "in_out"}, {"t": 2, "opacity": 50}]
         for delay in (0.3, 0.5, 1.2, 1.8, 2.7):
-            shifted = motion.rotated(keys, delay, 2)
+            shifted = motion.delayed(keys, delay, 2, loop=True)
             for time in (0.03 + step / 10 for step in range(20)):
                 for name in ("rotation", "opacity"):
                     self.assertAlmostEqual(motion.value_at(shifted, name, time),

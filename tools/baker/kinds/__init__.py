@@ -2,10 +2,10 @@
 
 from ..plan import Plan
 from ..sources import Sources
-from . import animations, data, fonts, pictures, tables
+from . import animations, data, fonts, layouts, pictures, tables
 
 # Layouts are checked against the pictures, so those come first.
-KINDS = (pictures, animations, fonts, data, tables)
+KINDS = (pictures, layouts, animations, fonts, data, tables)
 
 
 def plan_all(source_root):

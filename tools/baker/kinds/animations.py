@@ -103,10 +103,8 @@ class Skeleton:
         bone |= {name: self._property(name, values[name]) for name in motion.PROPERTIES if name in values}
 
         keys = [substitute(key, inner) for key, inner in documents.unrolled(entry.get("keys", []), scope)]
-        if keys and animation["loop"]:
-            bone["keys"] = motion.rotated(motion.checked_keys(keys, self._property), delay, animation["duration"])
-        elif keys:
-            bone["keys"] = motion.checked_keys(keys, self._property, delay)
+        if keys := motion.checked_keys(keys, self._property):
+            bone["keys"] = motion.delayed(keys, delay, animation["duration"], animation["loop"])
 
         if "name" in values:
             names[values["name"]] = bone["name"]
