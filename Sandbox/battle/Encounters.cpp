@@ -30,7 +30,7 @@ int expected_gear_percent(int level) {
     return 55 + 2 * std::min(level, 40) + std::max(level - 40, 0);
 }
 
-// One short of a player's formation at first, and never more than the field holds and a reserve.
+// From two up to a full field and one reserve.
 int enemies_at(int level) {
     constexpr std::array one_more_at = {2, 6, 14, 24, 36};
     return 2 + static_cast<int>(std::ranges::count_if(one_more_at, [&](int from) { return level >= from; }));
@@ -99,8 +99,8 @@ private:
 
 Might chief_might(StageType type) {
     switch (type) {
-        case StageType::boss: return {.hp = 280, .attack = 120};
-        case StageType::elite: return {.hp = 180, .attack = 115};
+        case StageType::boss: return {.hp = 260, .attack = 120};
+        case StageType::elite: return {.hp = 170, .attack = 100};
         case StageType::ordinary: break;
     }
     return {.hp = 120, .attack = 100};

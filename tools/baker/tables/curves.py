@@ -27,7 +27,7 @@ def stage_xp(number):
 
 
 def stage_money(number):
-    return 400 + 60 * number
+    return 500 + 110 * number
 
 
 def recruit_attribute(value, quality):
@@ -44,7 +44,7 @@ def skill_delta(first_ratio, level):
 
 
 def enhancement_cost(quality, level):
-    return (20 + 8 * level + level * level // 6) * (2 + quality) // 2
+    return (10 + 4 * level + level * level // 10) * (2 + quality) // 2
 
 
 def dew_to_leave(tactics_level):

@@ -1,0 +1,36 @@
+// The sample tables, and sides made from them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Sandbox/Tables.h"
+#include "Sandbox/battle/Battle.h"
+#include "tests/support/BakedAssets.h"
+
+namespace sandbox::battle {
+
+inline const Tables& sample_tables() {
+    static const Tables tables(baked_asset("data/MetaData"));
+    return tables;
+}
+
+// Bare heroes of one level. They fill the grid in order: the front column, the back column, the reserves.
+inline Side team(std::string owner_id, const std::vector<int>& hero_ids, int level) {
+    Side side;
+    side.owner_id = std::move(owner_id);
+    for (const int id : hero_ids) {
+        const ChessRow& hero = *sample_tables().chess(id);
+        const int cell = static_cast<int>(side.units.size());
+        side.units.push_back({.hero_id = id,
+                              .row = cell % grid_rows,
+                              .col = cell / grid_rows,
+                              .quality = hero.qualitybegin(),
+                              .skill_id = hero.powerfulskillid(),
+                              .attributes = base_attributes(hero, level, hero.qualitybegin()),
+                              .worn_item_ids = {}});
+    }
+    return side;
+}
+
+}  // namespace sandbox::battle
