@@ -1,3 +1,4 @@
+#include "Platform/host/Host.h"
 #include "tests/Classes/model/ModelTest.h"
 
 using engine::concat;
@@ -134,4 +135,16 @@ TEST_F(PlayerTest, AChargeRaisesTheVipLevelAndTodaysAllowances) {
     EXPECT_EQ(player.vip_lv, 2);
     player.set_sum_charge(std::numeric_limits<int>::max());
     EXPECT_EQ(player.vip_lv, max_vip_level);
+}
+
+TEST_F(PlayerTest, AHeroInTrainingHasOneEntryAndOneNotification) {
+    std::vector<std::string> pushes;
+    const auto host = platform::Host::instance().provide(
+        platform::HostActivity::pushMessage,
+        [&](const std::string& text, int seconds, int id) { pushes.push_back(concat(id, " ", seconds, " ", text)); });
+    log_on("chessInTrain {chessId: 1001 remainSecs: 600}  chessInTrain {chessId: 0 remainSecs: 5}");
+    player.add_chess_in_train(1001, 30);
+    EXPECT_THAT(player.chess_in_train, ElementsAre(Pair(0, 5), Pair(1001, 30)));
+    EXPECT_THAT(pushes, ElementsAre("-1 0 ", "1001 0 ", "1001 600 chess 1001 train complete!", "1001 0 ",
+                                    "1001 30 chess 1001 train complete!"));
 }
