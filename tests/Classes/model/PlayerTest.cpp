@@ -140,8 +140,9 @@ TEST_F(PlayerTest, AChargeRaisesTheVipLevelAndTodaysAllowances) {
 TEST_F(PlayerTest, AHeroInTrainingHasOneEntryAndOneNotification) {
     std::vector<std::string> pushes;
     const auto host = platform::Host::instance().provide(
-        platform::HostActivity::pushMessage,
-        [&](const std::string& text, int seconds, int id) { pushes.push_back(concat(id, " ", seconds, " ", text)); });
+        platform::HostActivity::pushMessage, [&](const std::string& text, int seconds, int id) {
+            pushes.push_back(concat(id, " ", seconds, " ", text));
+        });
     log_on("chessInTrain {chessId: 1001 remainSecs: 600}  chessInTrain {chessId: 0 remainSecs: 5}");
     player.add_chess_in_train(1001, 30);
     EXPECT_THAT(player.chess_in_train, ElementsAre(Pair(0, 5), Pair(1001, 30)));
