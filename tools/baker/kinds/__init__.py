@@ -2,10 +2,10 @@
 
 from ..plan import Plan
 from ..sources import Sources
-from . import animations, data, fonts, layouts, pictures, tables
+from . import animations, data, fonts, layouts, pictures, sounds, tables
 
-# Layouts are checked against the pictures, so those come first.
-KINDS = (pictures, layouts, animations, fonts, data, tables)
+# Music takes longest, so it starts first. Layouts are checked against the pictures, so they follow those.
+KINDS = (sounds, pictures, layouts, animations, fonts, data, tables)
 
 
 def plan_all(source_root):
