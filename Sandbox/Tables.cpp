@@ -40,8 +40,8 @@ Tables::Tables(client_game::MetaData data) : _data(std::move(data)) {
     for (const auto& row : _data.functimes()) _allowances[{row.id(), row.viplv()}] = &row;
 }
 
-int Tables::allowance(Allowance kind, int vip_level) const {
-    const auto* row = _find(_allowances, static_cast<int>(kind), vip_level);
+int Tables::allowance(int kind, int vip_level) const {
+    const auto* row = _find(_allowances, kind, vip_level);
     return row ? row->t() : 0;
 }
 

@@ -22,9 +22,6 @@ using TacticsSkillRow = client_game::MetaData_TacticsSkill;
 using TrainingRow = client_game::MetaData_ChessTrain;
 using TrialRow = client_game::MetaData_RankScene;
 
-// The rows of the daily-times table.
-enum class Allowance { boss_fights, trials, stage_resets, free_digs = 4, free_dig_money, money_per_dig_gold };
-
 // A lookup that misses gives a null pointer.
 class Tables {
 public:
@@ -52,8 +49,8 @@ public:
     const client_game::MetaData_EquipLvUpCost* enhancement(int quality, int level) const {
         return _find(_enhancements, quality, level);
     }
-    // 0 where the table has no row.
-    int allowance(Allowance kind, int vip_level) const;
+    // `kind` is one of daily_times. 0 where the table has no row.
+    int allowance(int kind, int vip_level) const;
 
 private:
     template <class Row>

@@ -57,7 +57,14 @@ namespace gem_vs {
 enum : int { attribute, value, compose_target, success_per_mille };
 }
 namespace random_bag_vs {
-enum : int { key = 2 };  // the item that opening uses up; 0 for none
+// `key` is the item that opening uses up; 0 for none.
+enum : int { drawn_type, lowest_quality, key, highest_quality };
+}  // namespace random_bag_vs
+namespace potion_vs {
+enum : int { number_type, amount };  // a NumericalChangeInform type; 0 if it is not for drinking from the bag
+}
+namespace xp_book_vs {
+enum : int { xp };
 }
 namespace formula_vs {
 enum : int { target = 0, money = 1, material_count = 3 };

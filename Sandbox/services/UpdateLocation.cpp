@@ -76,10 +76,9 @@ private:
 
 UpdateLocation::UpdateLocation(const std::filesystem::path& version_list, std::filesystem::path folder)
     : _folder(std::move(folder)) {
-    const auto list = read_file(version_list);
-    if (!list) throw std::runtime_error("cannot read " + version_list.string());
-    _built_in["version"] = std::to_string(std::hash<std::string>()(*list));
-    _built_in["version_info.zip"] = zipped("version_info", *list);
+    const std::string list = read_file(version_list).value_or("[ver]\n");
+    _built_in["version"] = std::to_string(std::hash<std::string>()(list));
+    _built_in["version_info.zip"] = zipped("version_info", list);
 }
 
 std::unique_ptr<Session> UpdateLocation::open_session(Link& link) const {

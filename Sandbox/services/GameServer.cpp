@@ -1,0 +1,106 @@
+#include "Sandbox/services/GameServer.h"
+
+#include "Sandbox/rules/Calendar.h"
+#include "Sandbox/rules/Quests.h"
+#include "Sandbox/rules/Rivalry.h"
+#include "Sandbox/rules/Roles.h"
+#include "Sandbox/seed/Seed.h"
+#include "Shared/Frame.h"
+
+namespace sandbox {
+
+class GameServer::GameSession : public FrameSession {
+public:
+    GameSession(Link& link, GameServer& server)
+        : FrameSession(link), _server(server), _world(server._world) {}
+    ~GameSession() override { _leave(); }
+
+private:
+    void handle(std::uint16_t number, std::string_view body) override {
+        switch (const GameCommand command{number}) {
+            case GameCommand::log_on: return _log_on(parsed<client_game::LogOn>(body));
+            case GameCommand::create_role: return _create_role(parsed<client_game::CreateRole>(body));
+            case GameCommand::role_log_on: return _role_log_on(parsed<client_game::RoleLogOn>(body));
+            default:
+                require(_plays_role());
+                _server.follow_clock();
+                _server._commands.serve(_world, _role_id, command, body);
+        }
+    }
+
+    void _log_on(const client_game::LogOn& request) {
+        require(_server._accounts.redeem_code(request.accountname(), request.validatecode()),
+                Fail::incorrect_password_or_accountname);
+        _leave();
+        _account = request.accountname();
+        link().write(encode_frame(GameCommand::log_on));
+    }
+
+    void _create_role(const client_game::CreateRole& request) {
+        require(!required(_world.accounts.find(_account)).has_role_id());
+        RoleInfo info;
+        _world.transact([&] {
+            Role role = create_role(_world, request.name(), request.mainchessid());
+            welcome(role);
+            _world.accounts.edit(_account).set_role_id(role.id());
+            info = presented(role);
+        });
+        _enter(GameCommand::create_role, info);
+    }
+
+    void _role_log_on(const client_game::RoleLogOn& request) {
+        const saved::Account& account = required(_world.accounts.find(_account));
+        require(account.has_role_id() && account.role_id() == request.roleid());
+        _leave();
+        if (const auto earlier = _world.online.extract(request.roleid())) earlier.mapped()->close();
+
+        RoleInfo info;
+        _world.transact([&] {
+            Role role(_world, request.roleid());
+            if (catch_up(role)) raid_by_rivals(role);
+            measure_quests(role.saved);
+            info = presented(role);
+            role.saved.set_last_seen(_world.now().seconds);
+        });
+        _enter(GameCommand::role_log_on, info);
+    }
+
+    void _enter(GameCommand command, const RoleInfo& info) {
+        _role_id = info.id();
+        _world.online[_role_id] = &link();
+        link().write(frame_of(command, info));
+    }
+
+    void _leave() {
+        if (_plays_role()) _world.online.erase(_role_id);
+    }
+
+    // No longer, once another link has logged on to the role.
+    bool _plays_role() {
+        const auto found = _world.online.find(_role_id);
+        return found != _world.online.end() && found->second == &link();
+    }
+
+    GameServer& _server;
+    World& _world;
+    std::string _account;
+    std::string _role_id;
+};
+
+std::unique_ptr<Session> GameServer::open_session(Link& link) {
+    return std::make_unique<GameSession>(link, *this);
+}
+
+void GameServer::follow_clock() {
+    _world.read_clock();
+    for (const auto& [role_id, link] : _world.online) {
+        if (!is_behind(*_world.roles.find(role_id), _world.now())) continue;
+        _world.transact([this, &id = role_id] {
+            Role role(_world, id);
+            catch_up(role);
+            report_to_others(_world);
+        });
+    }
+}
+
+}  // namespace sandbox
