@@ -7,7 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/scene/Geometry.h"
+#include "Engine/scene/Touch.h"
+
+namespace engine {
+class Node;
+class Text;
+}  // namespace engine
 
 class Chess;
 struct ChessConnection;
@@ -19,6 +24,17 @@ class Text;
 class CommFunction {
 public:
     CommFunction() = delete;
+
+    // ---- Press feedback and popup animations
+
+    // Shrinks the sender while it is held. True for the release.
+    static bool scale(engine::Node& sender, engine::TouchPhase phase);
+    // One bounce.
+    static void scale(engine::Node& sender);
+    // `backdrop` may be null.
+    static void layer_enter_animation(engine::Node& layer, engine::Node* backdrop);
+    // Removes the layer at its end.
+    static void layer_exit_animation(engine::Node& layer, engine::Node* backdrop);
 
     // ---- Time
 

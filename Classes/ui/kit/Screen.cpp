@@ -1,0 +1,28 @@
+#include "Classes/ui/kit/Screen.h"
+
+#include "Classes/Utility/CommFunction.h"
+#include "Classes/ui/kit/Effects.h"
+#include "Engine/widgets/Layouts.h"
+
+void on_tap(Widget& widget, std::function<void()> tapped, Feedback feedback) {
+    const bool shrinks = feedback == Feedback::press || feedback == Feedback::press_and_sound;
+    const bool clicks = feedback == Feedback::sound || feedback == Feedback::press_and_sound;
+    widget.set_touchable(true);
+    widget.set_handler([&widget, tapped = std::move(tapped), shrinks, clicks](TouchPhase phase) {
+        if (shrinks) CommFunction::scale(widget, phase);
+        if (phase != TouchPhase::ended) return;
+        if (clicks) play_click();
+        tapped();
+    });
+}
+
+Widget& Screen::add_layout(std::string_view file) {
+    Widget& layout = add_child(engine::Layouts::instance().load(file));
+    if (!_root) _root = &layout;
+    return layout;
+}
+
+void Popup::close() {
+    if (const auto listener = std::exchange(_close_listener, nullptr)) listener();
+    remove();
+}
