@@ -37,6 +37,7 @@ class Oven:
         self._folder = Path(folder).resolve()
         self._code = cache.code_digest(Path(__file__).parent)
         self._ledger = {}
+        self._digests = {}
 
     def bake(self, plan, prefixes=(), on_progress=lambda done, total: None):
         """Brings the outputs that start with one of `prefixes`, or all of them, up to date."""
@@ -61,7 +62,14 @@ class Oven:
             self._ledger = {}
 
     def _recipe(self, job, plan):
-        return cache.digest(self._code, str(plan.sources.root), str(self._folder), job.outputs, job.arguments)
+        return cache.digest(self._code, str(plan.sources.root), str(self._folder), job.outputs,
+                            *map(self._digest_once, job.arguments))
+
+    def _digest_once(self, argument):
+        """Every layout is handed the same long list of pictures. Holding the argument keeps its id its own."""
+        if id(argument) not in self._digests:
+            self._digests[id(argument)] = (argument, cache.digest(argument))
+        return self._digests[id(argument)][1]
 
     def _is_fresh(self, job, plan):
         entry = self._ledger.get(job.outputs[0])

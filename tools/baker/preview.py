@@ -3,7 +3,7 @@
 import base64
 import math
 from concurrent.futures import ThreadPoolExecutor
-from xml.sax.saxutils import escape
+from html import escape
 
 from . import colors, documents, motion, raster, svg
 from .errors import BakeError
@@ -90,7 +90,8 @@ def _filmstrip(skeleton, animation, definitions, zoom):
     for time, pose in zip(times, poses):
         layers = "".join(_layer(skeleton, definitions, *layer) for layer in pose)
         cells.append((f"{skeleton.name} {animation['name']} {time:.2f}", (width * shrink, height * shrink),
-                      f'<svg width="{width * shrink}" height="{height * shrink}" viewBox="{left} {top} {width} {height}">'
+                      f'<svg width="{width * shrink}" height="{height * shrink}" '
+                      f'viewBox="{left} {top} {width} {height}">'
                       f'<rect x="{left}" y="{top}" width="{width}" height="{height}" fill="#0005"/>'
                       f'<path d="M-6 0h12M0-6v12" stroke="#fff8"/>{layers}</svg>'))
     return cells

@@ -61,7 +61,9 @@ def _open(sources, path, given):
         name, members = as_text(given.pop("variant")), dict(variants(sources, path))
         if name not in members:
             raise unknown("variant", name, members)
-        defaults = {key: value for key, value in members[name].items() if key not in defaults} | defaults | members[name]
+        member = members[name]
+        # What only the member names comes first, so that the file's defaults can be computed from it.
+        defaults = {key: value for key, value in member.items() if key not in defaults} | defaults | member
     return root, bind(defaults, given, sources.palette(), as_value)
 
 

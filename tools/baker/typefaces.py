@@ -1,8 +1,8 @@
 """The game's three faces, from the font packages in packages.txt."""
 
+from html import escape
 from pathlib import Path
 from typing import NamedTuple
-from xml.sax.saxutils import escape
 
 from . import cache
 from .errors import BakeError

@@ -40,7 +40,8 @@ class LayoutTest(WorkshopTest):
             {style: "button", at: [1, 2]},
             {repeat: {i: "1..4"}, if: "{i != 2}", name: "chess{i}", tag: "{i}", style: "button"}]}""")["root"]
         self.assertEqual([(child.get("name"), child.get("tag"), child["at"]) for child in root["children"]],
-                         [(None, None, [1, 2]), ("chess1", 1, [30, 65]), ("chess3", 3, [70, 65]), ("chess4", 4, [30, 35])])
+                         [(None, None, [1, 2]), ("chess1", 1, [30, 65]), ("chess3", 3, [70, 65]),
+                          ("chess4", 4, [30, 35])])
 
     def test_a_widget_overrides_its_styles_and_they_their_type(self):
         text = self.layout('{style: "large", text: "{3 * 4}", color: "#fff", outline: null}')["root"]
@@ -52,7 +53,8 @@ class LayoutTest(WorkshopTest):
             set: {help: null, close: {name: "Button_close"}}, children: [{name: "list", inset: 10}]}""")
         children = layout["root"]["children"][0]["children"]
         self.assertEqual([child["name"] for child in children], ["title", "Button_close", "list"])
-        self.assertEqual((layout["root"]["name"], children[0]["text"], children[2]["size"]), ("root", "Bag", [380, 180]))
+        self.assertEqual((layout["root"]["name"], children[0]["text"], children[2]["size"]),
+                         ("root", "Bag", [380, 180]))
         self.assertEqual(layout["sheets"], ["ui/item.plist", "ui/main.plist"])
 
     def test_follows_the_size_of_a_picture(self):

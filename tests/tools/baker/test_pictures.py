@@ -11,7 +11,8 @@ class DrawingTest(WorkshopTest):
             "drawings/tile.svg": """<svg><params cloth="{gold}"/>
                 <linearGradient id="paint"><stop stop-color="{cloth}"/></linearGradient>
                 <rect width="2" height="2" fill="url(#paint)"/></svg>""",
-            "pictures/row.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="8" height="2"><include href="tile.svg"/>
+            "pictures/row.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="8" height="2">
+                <include href="tile.svg"/>
                 <repeat i="1..3"><include if="{i != 2}" href="tile.svg" cloth="{mix('#000', '#00f', i / 3)}"
                                           transform="translate({i * 2})"/></repeat></svg>"""})
         self.assertEqual([self.pixel("row.png", x, 1) for x in (1, 5, 9, 13)],
@@ -22,7 +23,8 @@ class DrawingTest(WorkshopTest):
             "pictures/ui/vip.svg": """<svg width="2" height="2"><params tone="#f00"/>
                 <variant name="vip{n}" n="0..1"/><variant name="king" n="9" tone="{gold}"/>
                 <rect width="2" height="2" fill="down({tone}, {tone})"/></svg>""",
-            "pictures/cut.svg": '<svg width="1" height="1"><include href="/pictures/ui/vip.svg" variant="king"/></svg>'})
+            "pictures/cut.svg":
+                '<svg width="1" height="1"><include href="/pictures/ui/vip.svg" variant="king"/></svg>'})
         self.assertLessEqual({"ui/vip0.png", "ui/vip1.png", "ui/king.png"}, set(outcome.baked))
         self.assertEqual(self.pixel("ui/vip1.png", 0, 0), "#ff0000ff")
         self.assertEqual(self.pixel("cut.png", 0, 0), "#d9b45bff")
@@ -47,7 +49,8 @@ class DrawingTest(WorkshopTest):
 
 class SheetTest(WorkshopTest):
     def test_frames_keep_their_slices_and_are_fenced_by_their_own_edges(self):
-        self.bake({"sheets/ui/main/a.svg": square("#f00", 8, 'slice="1 2"'), "sheets/ui/main/deep/b.svg": square("#00f")})
+        self.bake({"sheets/ui/main/a.svg": square("#f00", 8, 'slice="1 2"'),
+                   "sheets/ui/main/deep/b.svg": square("#00f")})
         frames = self.baked_json("ui/main.plist")["frames"]
         self.assertEqual(frames["a.png"]["slice"], [1, 2, 1, 2])
         for name, side, color in (("a.png", 16, "#ff0000ff"), ("b.png", 8, "#0000ffff")):

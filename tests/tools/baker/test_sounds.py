@@ -18,7 +18,8 @@ class SoundTest(WorkshopTest):
         return mixer.mix(score.read(Sources(self.sources), documents.parse(text), {}))
 
     def test_notes_sound_at_their_pitch_time_and_side(self):
-        left, right = self.mix('{tempo: 120, volume: .5, tracks: [{include: "pipe", pan: -1, notes: "A4 -:.5 | C#5:2"}]}')
+        left, right = self.mix(
+            '{tempo: 120, volume: .5, tracks: [{include: "pipe", pan: -1, notes: "A4 -:.5 | C#5:2"}]}')
         self.assertAlmostEqual(pitch_of(left[:RATE // 2]), 440, delta=3)
         self.assertFalse(any(left[RATE // 2:RATE * 3 // 4]))
         self.assertAlmostEqual(pitch_of(left[RATE * 3 // 4:]), 554, delta=3)
@@ -33,13 +34,15 @@ class SoundTest(WorkshopTest):
             self.assertLessEqual(abs(channel[0] - channel[-1]), max(abs(a - b) for a, b in zip(channel, channel[1:])))
 
     def test_filters_pass_their_own_band(self):
-        low, band, high = (pitch_of(self.mix(f'{{tracks: [{{wave: "noise", length: .3, {name}: 2000, resonance: 4}}]}}')[0])
-                           for name in ("lowpass", "bandpass", "highpass"))
+        low, band, high = (
+            pitch_of(self.mix(f'{{tracks: [{{wave: "noise", length: .3, {name}: 2000, resonance: 4}}]}}')[0])
+            for name in ("lowpass", "bandpass", "highpass"))
         self.assertLess(low, band)
         self.assertLess(band, high / 2)
 
     def test_a_family_is_encoded(self):
-        self.bake({"sounds/hit.json": '{variants: [{name: "ZD0{n}", n: "1..2"}], tracks: [{pitch: "{n * 200}", decay: .1}]}'})
+        self.bake({"sounds/hit.json":
+                   '{variants: [{name: "ZD0{n}", n: "1..2"}], tracks: [{pitch: "{n * 200}", decay: .1}]}'})
         first, second = ((self.out / f"sounds/ZD0{n}.ogg").read_bytes() for n in (1, 2))
         self.assertEqual(first[:4], b"OggS")
         self.assertNotEqual(first, second)

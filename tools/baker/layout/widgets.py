@@ -58,7 +58,8 @@ class WidgetBaker:
         """The widget over its styles, over the style named after its type. A null takes a key away."""
         with inside(label(widget)):
             merged = self._over_styles(widget, ())
-            kind = merged.setdefault("type", "Text" if "text" in merged else "Image" if "picture" in merged else "Panel")
+            implied = "Text" if "text" in merged else "Image" if "picture" in merged else "Panel"
+            kind = merged.setdefault("type", implied)
             if kind not in _KEYS:
                 raise unknown("type", kind, _KEYS)
             merged = self._over_styles(self._styles.get(kind, {}), ()) | merged

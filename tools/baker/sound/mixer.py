@@ -12,12 +12,14 @@ from ..errors import BakeError
 from . import voice
 from .voice import RATE
 
-# Schroeder's reverberator. The delays, in samples, share no factor, and differ between the ears to give width.
-_COMB_DELAYS = ((1687, 1949, 2251, 2579, 2903), (1741, 2011, 2203, 2647, 2843))
-_ALLPASS_DELAYS = ((557, 347, 113), (587, 331, 127))
+# Schroeder's reverberator, run at half the rate: that halves the work and dulls the echoes, as walls do.
+# The delays, in its samples, share no factor, and differ between the ears to give width.
+_HALL_RATE = RATE // 2
+_COMB_DELAYS = (839, 977, 1123, 1289, 1451)
+_ALLPASS_DELAYS = ((277, 173, 59), (311, 149, 71))
 _ALLPASS_GAIN = 0.6
 _HALL_SECONDS = 2.4
-_HALL_LEVEL = 0.3
+_HALL_LEVEL = 0.08
 
 _INAUDIBLE = 0.002
 _FULL_SCALE = 32767
@@ -61,14 +63,23 @@ def _allpass(samples, delay):
     return _sum(_silence(delay) + fed, fed, -_ALLPASS_GAIN)
 
 
-def _hall(samples, ear):
-    # Averaging neighbours dulls the echoes, as walls do.
-    dulled = _sum(samples, _silence(2) + samples, 1)
-    echoes = _silence(len(samples))
-    for delay in _COMB_DELAYS[ear]:
-        feedback = 0.001 ** (delay / RATE / _HALL_SECONDS)
-        echoes[delay:] = _sum(echoes[delay:], _comb(dulled, delay, feedback), 1)
-    return functools.reduce(_allpass, _ALLPASS_DELAYS[ear], echoes)
+def _hall(left, right):
+    """The echoes that reach each ear."""
+    both = _sum(left, right, 1)
+    halved = _sum(both[::2], both[1::2], 1)
+    echoes = _silence(len(halved))
+    for delay in _COMB_DELAYS:
+        feedback = 0.001 ** (delay / _HALL_RATE / _HALL_SECONDS)
+        echoes[delay:] = _sum(echoes[delay:], _comb(halved, delay, feedback), 1)
+    return [_doubled(functools.reduce(_allpass, delays, echoes)) for delays in _ALLPASS_DELAYS]
+
+
+def _doubled(samples):
+    """Twice the rate, by straight lines between the samples."""
+    result = _silence(2 * len(samples))
+    result[::2] = samples
+    result[1::2] = array("f", _scaled(_sum(samples, samples[1:] + _silence(1), 1), 0.5))
+    return result
 
 
 def _folded(samples, length):
@@ -93,9 +104,9 @@ def mix(score):
             _add_into(channel, 0, samples, share)
 
     if score.reverb:
-        for ear, channel in enumerate(channels):
-            channel += _silence(round(_HALL_SECONDS * RATE))
-            _add_into(channel, 0, _hall(channel, ear), score.reverb * _HALL_LEVEL / 2)
+        channels = [channel + _silence(round(_HALL_SECONDS * RATE)) for channel in channels]
+        for channel, echoes in zip(channels, _hall(*channels)):
+            _add_into(channel, 0, echoes, score.reverb * _HALL_LEVEL)
     if score.loop:
         channels = [_folded(channel, round(score.loop * RATE)) for channel in channels]
 
