@@ -52,19 +52,15 @@ public:
             throw std::runtime_error("cannot listen on loopback");
         }
         _url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-    }
-    ~UpdateServer() {
-        shutdown(_listener, SHUT_RDWR);
-        if (_thread.joinable()) _thread.join();
-        close(_listener);
-    }
-
-    // Until then requests wait. A test that forks does so first, while the process has one thread.
-    void start() {
         _thread = std::thread([this] {
             for (int client; (client = accept(_listener, nullptr, nullptr)) >= 0; close(client))
                 _answer(client);
         });
+    }
+    ~UpdateServer() {
+        shutdown(_listener, SHUT_RDWR);
+        _thread.join();
+        close(_listener);
     }
 
     const std::string& url() const { return _url; }

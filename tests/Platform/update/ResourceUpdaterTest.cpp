@@ -23,7 +23,6 @@ protected:
         root.write("storage/ui/kept.png", "kept");
         before = tree();
         server.publish("version", "7");
-        server.start();
         updater.emplace(server.url() + "art.zip", server.url() + "version", root.path() / "storage");
         updater->setDelegate(this);
     }

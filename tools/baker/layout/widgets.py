@@ -23,7 +23,7 @@ _KEYS = {
     "DigitLabel": ("picture", "cell", "first", "text"),
     "LoadingBar": ("picture", "percent", "from"),
     "CheckBox": ("picture", "mark", "checked"),
-    "TextField": ("text", "placeholder", "placeholder_color", *_TEXT_STYLE, "max_length", "password"),
+    "TextField": ("picture", "text", "placeholder", "placeholder_color", *_TEXT_STYLE, "max_length", "password"),
     "ScrollView": (*_GROUND, "direction", "inner_size", "bounce"),
     "ListView": (*_GROUND, "direction", "spacing", "bounce"),
     "PageView": _GROUND,
