@@ -15,6 +15,7 @@ namespace {
 
 // After a stall, such as a long load, the game goes on from where it was instead of leaping ahead.
 constexpr float longest_frame_seconds = 0.1f;
+constexpr int background_wake_milliseconds = 250;
 
 class MainLoop {
 public:
@@ -30,8 +31,9 @@ public:
         _last_frame = _next_frame = Clock::now();
         while (!_director.has_ended()) {
             SDL_Event event;
-            if (_in_background && SDL_WaitEvent(&event)) _handle(event);
+            if (_in_background && SDL_WaitEventTimeout(&event, background_wake_milliseconds)) _handle(event);
             while (SDL_PollEvent(&event)) _handle(event);
+            _application.onWake();
             if (!_in_background) _run_frame();
         }
     }

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-inline constexpr std::chrono::nanoseconds frame_interval{1'000'000'000 / 60};
+inline constexpr int frames_per_second = 60;
+// Rounded up, so that a second's frames make a whole second.
+inline constexpr std::chrono::nanoseconds frame_interval{1'000'000'000 / frames_per_second + 1};
 
 class Application {
 public:
@@ -17,6 +19,8 @@ public:
     // The window was minimised, or has come back.
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;
+    // Before every frame, and four times a second in the background: for what must go on while frames do not.
+    virtual void onWake() {}
 };
 
 // Opens the window and runs frames until it is closed or the director ends. Tells whether the launch

@@ -1,0 +1,23 @@
+#include "Engine/backend/Audio.h"
+#include "Engine/io/Files.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using namespace engine;
+
+using GameApplicationTest = GameTest;
+
+TEST_F(GameApplicationTest, LaunchesIntoTheSplashWithTheWritableFolderInFront) {
+    frame();
+    EXPECT_EQ(picture("SplashLayer/Image"), "logo.png");
+    EXPECT_EQ(center_of("SplashLayer/Image"), screen_center);
+    wait(1);
+    shot("splash");
+
+    EXPECT_TRUE(std::filesystem::is_directory(profile.path() / "data"));
+    profile.write("logo.png", "updated");
+    EXPECT_EQ(Files::instance().read("logo.png"), "updated");
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "Engine/backend/Audio.h"
+
+#include <gmock/gmock.h>
+
+#include "Engine/io/Files.h"
+#include "tests/support/LogWatch.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+// Four samples of silence: 8 kHz, mono, 8 bits.
+constexpr auto wave =
+    "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0"
+    "data\4\0\0\0\x80\x80\x80\x80"sv;
+
+// The parameter is SDL's audio driver: one that works, and one that does not exist.
+class AudioTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(AudioTest, PlaysWhatIsThereAndLogsWhatIsNot) {
+    LogWatch log;
+    const TempFolder folder;
+    folder.write("tone.wav", wave);
+    folder.write("noise.ogg", "no sound at all");
+    Files::instance().add_search_path(folder.path());
+    setenv("SDL_AUDIODRIVER", GetParam().c_str(), 1);
+    Audio& audio = Audio::instance();
+    audio.open_device();
+    std::vector<Audio::Kind> heard;
+    const auto observer = audio.observe([&](Audio::Kind kind, std::string_view) { heard.push_back(kind); });
+
+    audio.pause_music();
+    audio.play_music("tone.wav");
+    audio.play_effect("tone.wav");
+    audio.play_effect("absent.ogg");
+    EXPECT_THAT(heard, testing::ElementsAre(Audio::Kind::music, Audio::Kind::effect));
+    EXPECT_FALSE(audio.is_music_paused());
+    EXPECT_TRUE(log.take("missing sound absent.ogg"));
+
+    audio.preload_effect("noise.ogg");
+    EXPECT_EQ(log.take("malformed sound noise.ogg"), GetParam() == "dummy");
+    audio.end();
+    EXPECT_EQ(audio.music(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, AudioTest, testing::Values("dummy", "absent"));
+
+}  // namespace
+}  // namespace engine

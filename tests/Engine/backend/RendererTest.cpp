@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "Engine/backend/ImageCodec.h"
+#include "Engine/backend/Window.h"
+#include "Engine/scene/Director.h"
+#include "Engine/scene/PictureCache.h"
+#include "Engine/widgets/Panel.h"
+#include "Engine/widgets/Text.h"
+#include "tests/support/BakedFonts.h"
+#include "tests/support/LogWatch.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+
+void PrintTo(const Color& color, std::ostream* out) {
+    *out << +color.r << ' ' << +color.g << ' ' << +color.b << ' ' << +color.a;
+}
+
+namespace {
+
+constexpr Color red{200, 0, 0};
+constexpr Color grey{100, 100, 100};
+
+MATCHER_P(IsAbout, color, "") {
+    return std::abs(arg.r - color.r) <= 2 && std::abs(arg.g - color.g) <= 2 && std::abs(arg.b - color.b) <= 2;
+}
+
+Color pixel(const Bitmap& bitmap, int x, int y) {
+    return bitmap.pixels[y * bitmap.width + x];
+}
+
+// A square of `inner` in a frame of `outer`.
+Bitmap framed(Color inner, Color outer) {
+    Bitmap bitmap{16, 16, std::vector(16 * 16, outer)};
+    for (int y = 3; y < 12; ++y) std::fill_n(&bitmap.pixels[y * 16 + 3], 9, inner);
+    return bitmap;
+}
+
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() {
+        Director::instance().replace_scene(scene);
+        Director::instance().run_frame(0);
+    }
+    ~RendererTest() override { Director::instance().shut_down(); }
+
+    Image& add_image(Bitmap bitmap, Vec2 position) {
+        Image& image = scene->add<Image>(
+            Picture{.texture = std::make_shared<Texture>(std::move(bitmap)), .size = {8, 8}});
+        image.set_position(position).set_scale(5);
+        return image;
+    }
+
+    LogWatch log;
+    // Made before the window, so its textures outlive the renderer.
+    std::shared_ptr<Scene> scene = make<Scene>();
+    Window window{Window::Offscreen{}};
+};
+
+TEST_F(RendererTest, ShowsTheDesignAreaWholeBetweenBlackBordersAndClips) {
+    scene->add<Panel>(Size{3000, 3000}, grey).set_position({-1000, -1000});
+    scene->add<Panel>(Size{100, 50}).set_clip(true).add<Panel>(design_size, red);
+
+    const Bitmap wide = window.capture_frame(2120, 1280);
+    EXPECT_EQ(pixel(wide, 99, 1279), colors::black);
+    EXPECT_EQ(pixel(wide, 100, 1279), red);
+    EXPECT_EQ(pixel(wide, 299, 1180), red);
+    EXPECT_EQ(pixel(wide, 300, 1180), grey);
+    EXPECT_EQ(pixel(wide, 299, 1179), grey);
+    EXPECT_EQ(pixel(wide, 2019, 0), grey);
+    EXPECT_EQ(pixel(wide, 2020, 0), colors::black);
+    EXPECT_EQ(Viewport({2120, 1280}).to_design({300, 1180}), (Vec2{100, 50}));
+}
+
+TEST_F(RendererTest, TheColourOfClearPixelsLeavesNoFringe) {
+    scene->add<Panel>(design_size, grey);
+    add_image(framed(grey, colors::clear), {100.3f, 100.6f}).set_rotation(20);
+    add_image(framed(grey, colors::white.faded(0)), {200.5f, 100}).set_opacity(128);
+    for (const auto& [width, height] : {std::pair{960, 640}, {1101, 734}, {1920, 1280}}) {
+        const Bitmap frame = window.capture_frame(width, height);
+        const auto is_fringe = [](Color color) { return std::abs(color.r - grey.r) > 3; };
+        EXPECT_EQ(std::ranges::count_if(frame.pixels, is_fringe), 0) << width;
+    }
+}
+
+TEST_F(RendererTest, TintsFadesAndAdds) {
+    scene->add<Panel>(design_size, grey);
+    const Bitmap white = framed(colors::white, colors::white);
+    add_image(white, {100, 320}).set_color(red).set_opacity(128);
+    add_image(white, {200, 320}).set_blend(Blend::add).set_color(red).set_opacity(128);
+    scene->add<Panel>(Size{20, 20}, red.faded(0.5f)).set_position({290, 310});
+
+    const Bitmap frame = window.capture_frame(960, 640);
+    EXPECT_THAT(pixel(frame, 100, 320), IsAbout(Color{150, 50, 50}));
+    EXPECT_THAT(pixel(frame, 200, 320), IsAbout(Color{200, 100, 100}));
+    EXPECT_THAT(pixel(frame, 300, 320), IsAbout(Color{150, 50, 50}));
+}
+
+TEST_F(RendererTest, APictureIsUploadedAsItLoadsAndCanStillBeDerivedFrom) {
+    const TempFolder folder;
+    const std::string file = folder.path() / "square.png";
+    ASSERT_TRUE(save_png(framed(red.faded(0.5f), colors::clear), file));
+    EXPECT_TRUE(PictureCache::instance().get(file).texture->bitmap.pixels.empty());
+
+    const Bitmap greyed = PictureCache::instance().greyed(file).texture->uploaded->read_back({0, 0, 16, 16});
+    EXPECT_THAT(pixel(greyed, 3, 3), IsAbout(Color{60, 60, 60}));
+    EXPECT_EQ(pixel(greyed, 3, 3).a, 128);
+    EXPECT_EQ(pixel(greyed, 3, 12).a, 0);
+}
+
+TEST_F(RendererTest, TextIsSharpAndCentredInItsBoxAtEveryWindowSize) {
+    use_baked_fonts();
+    scene->add<Text>("H", TextStyle{.size = 40}).set_position({480.3f, 320.4f});
+    for (const auto& [width, height] : {std::pair{960, 640}, {1101, 734}, {1920, 1280}}) {
+        const Bitmap frame = window.capture_frame(width, height);
+        std::vector<int> xs, ys;
+        for (int index = 0; index < width * height; ++index) {
+            if (frame.pixels[index].r < 128) continue;
+            xs.push_back(index % width);
+            ys.push_back(index / width);
+        }
+        ASSERT_FALSE(xs.empty()) << width;
+        const auto [left, right] = std::ranges::minmax(xs);
+        EXPECT_NEAR((left + right + 1) / 2.0, width / 2.0, 2.5);
+        EXPECT_NEAR((ys.front() + ys.back() + 1) / 2.0, height / 2.0, 2.5);
+
+        // Across the two stems, each of the four edges takes at most one pixel.
+        const auto row = std::span(frame.pixels).subspan((ys.front() + 4) * width, width);
+        EXPECT_LE(std::ranges::count_if(row, [](Color color) { return color.r > 10 && color.r < 245; }), 4)
+            << width;
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,51 @@
+// The fixture for tests of screens: the launched game on an empty profile, played through driver::Harness.
+//
+//     tap("MainUI/button_bag");
+//     until("BagLayer");
+//     EXPECT_EQ(text("Label_gold"), "5");
+//     shot("bag");
+//
+// A step that cannot be taken ends the test, and lists what was on screen.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/support/LogWatch.h"
+#include "tests/support/TempFolder.h"
+#include "tools/driver/Harness.h"
+
+// What has to be there before the launch, and to outlast the game.
+struct GameSurroundings {
+    LogWatch log;
+    // The writable folder. A file written here replaces the packaged one.
+    TempFolder profile;
+};
+
+class GameTest : public testing::Test, public GameSurroundings, public driver::Harness {
+public:
+    GameTest();
+
+    // Makes it the running scene, at once.
+    void show(std::shared_ptr<engine::Scene> scene);
+
+    // Shows a new scene that holds one T.
+    template <class T, class... Args>
+    T& show(Args&&... args) {
+        const auto scene = engine::make<engine::Scene>();
+        T& layer = scene->add<T>(std::forward<Args>(args)...);
+        show(scene);
+        return layer;
+    }
+
+    // With NINEFOLD_SHOTS set, writes shots/NAME.png in the build folder; NINEFOLD_SHOTS=2 doubles its size.
+    // A failed step then leaves shots/failed.SUITE.TEST.png.
+    void shot(const std::string& name);
+
+protected:
+    // Screens leave the stage while what a derived fixture holds, such as servers, is still there.
+    void TearDown() override;
+    void onFailure(const std::string& message, Place place) override;
+
+private:
+    bool _failing = false;
+};

@@ -1,0 +1,39 @@
+// A scene to be measured. Each file in scenes/ defines one as a constant, which is all it takes to add it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/scene/Node.h"
+
+namespace bench {
+
+struct Budget {
+    // A whole frame's time, as a multiple of what SDL alone takes for the same triangles.
+    std::optional<double> times_bare;
+    // No frame rasterises a glyph or reads a file.
+    bool still = false;
+};
+
+struct BenchScene {
+    using Fill = std::function<void(engine::Scene&)>;
+
+    BenchScene(std::string name, Budget budget, Fill fill)
+        : name(std::move(name)), budget(budget), fill(std::move(fill)) {
+        all().push_back(this);
+    }
+
+    static std::vector<const BenchScene*>& all() {
+        static std::vector<const BenchScene*> scenes;
+        return scenes;
+    }
+
+    std::string name;
+    Budget budget;
+    Fill fill;
+};
+
+}  // namespace bench

@@ -1,0 +1,132 @@
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+#include "Engine/backend/Window.h"
+#include "Engine/io/Files.h"
+#include "Engine/text/GlyphAtlas.h"
+#include "tests/support/TempFolder.h"
+#include "tools/bench/BareReplay.h"
+#include "tools/bench/BenchScene.h"
+#include "tools/driver/Harness.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+constexpr int warm_up_frames = 3;
+
+void print_help() {
+    std::cout
+        << "Usage: ninefold-bench [OPTION...]\n\n"
+           "Times whole frames of sample scenes, drawn offscreen, beside a bare SDL replay of the same\n"
+           "triangles. The exit status is not zero if a scene exceeds its budget. The options are those of\n"
+           "Google Benchmark:\n\n";
+    benchmark::PrintDefaultHelp();
+}
+
+// Other work on the machine disturbs single frames, but hardly the median.
+double median(std::vector<double> values) {
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+class Bench {
+public:
+    void measure(const BenchScene& subject, benchmark::State& state) {
+        const auto scene = make<Scene>();
+        subject.fill(*scene);
+        Director::instance().replace_scene(scene);
+        for (int frame = 0; frame < warm_up_frames; ++frame) _time_frame();
+
+        const std::size_t glyphs_before = GlyphAtlas::instance().rasterised_count();
+        const std::size_t reads_before = Files::instance().read_count();
+        std::vector<double> ratios;
+        while (state.KeepRunning()) {
+            const double seconds = _time_frame();
+            state.SetIterationTime(seconds);
+            ratios.push_back(seconds / _time_bare_replay());
+        }
+        Result& result = _results[&subject] = {median(std::move(ratios)),
+                                               GlyphAtlas::instance().rasterised_count() - glyphs_before,
+                                               Files::instance().read_count() - reads_before};
+        state.counters = {{"times_bare", result.times_bare},
+                          {"batches", static_cast<double>(_list.batches().size())},
+                          {"glyphs_made", static_cast<double>(result.glyphs_made)},
+                          {"files_read", static_cast<double>(result.files_read)}};
+    }
+
+    // Judges the last and longest run of each scene.
+    bool report_budgets() const {
+        bool kept = !_logged_trouble;
+        for (const auto& [scene, result] : _results) {
+            const bool too_slow = scene->budget.times_bare && result.times_bare > *scene->budget.times_bare;
+            const bool stirred = scene->budget.still && result.glyphs_made + result.files_read > 0;
+            if (too_slow || stirred) std::cerr << scene->name << " is over its budget\n";
+            kept = kept && !too_slow && !stirred;
+        }
+        return kept;
+    }
+
+private:
+    struct Result {
+        double times_bare;
+        std::size_t glyphs_made;
+        std::size_t files_read;
+    };
+
+    // In real time: the engine's clock is the harness's.
+    double _time(const auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        finish_drawing(_window.renderer().handle());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    double _time_frame() {
+        return _time([this] {
+            _game.frame();
+            _window.show_frame();
+        });
+    }
+
+    double _time_bare_replay() {
+        _list.begin({{}, design_size});
+        Director::instance().draw(_list);
+        const BareReplay replay(_window.renderer(), _list);
+        return _time([&] { replay.show(); });
+    }
+
+    // A scene with pictures missing would be measured as pleasantly fast.
+    bool _logged_trouble = false;
+    Subscription _log = log::add_sink(log::Level::warning, [this](log::Level, std::string_view line) {
+        std::cerr << line << "\n";
+        _logged_trouble = true;
+    });
+    TempFolder _profile;
+    Window _window{Window::Offscreen{}};
+    driver::Harness _game{_profile.path()};
+    DrawList _list;
+    std::map<const BenchScene*, Result> _results;
+};
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv, bench::print_help);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+
+    bench::Bench bench;
+    for (const bench::BenchScene* scene : bench::BenchScene::all()) {
+        benchmark::RegisterBenchmark(
+            scene->name.c_str(), [&bench, scene](benchmark::State& state) { bench.measure(*scene, state); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
+    benchmark::Shutdown();
+    return ran && bench.report_budgets() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
