@@ -29,7 +29,8 @@ TEST(Figures, EveryHeroHasABodyADashAndAFace) {
 TEST(Figures, EveryTacticHasItsSpiritFaceNameAndBanner) {
     for (const auto& tactic : tables().all().tactics()) {
         if (tactic.lv() != 1) continue;
-        for (const std::string kind : {"", "face", "xianling", "skill"}) expect_picture("ui/tactics/" + kind, tactic.id());
+        for (const std::string kind : {"", "face", "xianling", "skill"})
+            expect_picture("ui/tactics/" + kind, tactic.id());
     }
 }
 

@@ -284,9 +284,7 @@ TEST(Tables, ActivitiesQuestsAndAllowancesAreComplete) {
 
     EXPECT_EQ(all().functimes_size(), 7 * 11);
     for (int vip = 0; vip <= 10; ++vip) {
-        const auto allowance = [&](int function) {
-            return tables().allowance(sandbox::Allowance{function}, vip);
-        };
+        const auto allowance = [&](int function) { return tables().allowance(function, vip); };
         EXPECT_EQ(allowance(4), allowance(5));
         for (const int function : {0, 1, 2, 4, 6}) EXPECT_GT(allowance(function), 0);
     }
