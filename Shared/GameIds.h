@@ -137,6 +137,11 @@ enum : int { easy, normal, hard };
 inline constexpr int count = 3;
 }  // namespace difficulty
 
+// A trial stage's place within its difficulty, counted from 1.
+constexpr int trial_stage_number(int scene_id) {
+    return scene_id % 10'000;
+}
+
 // The rows of the table of allowances per day and VIP level.
 namespace daily_times {
 enum : int {

@@ -1,0 +1,71 @@
+// The fight replies of every mode, with the counters that they use up, and the lists that the mode screens
+// show.
+#include <algorithm>
+
+#include "Classes/model/Player.h"
+#include "Classes/net/GameSession.h"
+
+namespace {
+
+bool player_won(const client_game::FightProcess& record) {
+    return record.winnerid() == Player::instance()->id;
+}
+
+}  // namespace
+
+void GameSession::pve_ack(const client_game::PveACK& ack) {
+    Player& player = *Player::instance();
+    if (player_won(ack.process())) player.update_pve_record(ack.pvesceneid(), ack.star(), difficulty::easy);
+    ++player.pve_times[ack.pvesceneid()];
+}
+
+void GameSession::pve_rapid_pass_ack(const client_game::PveRapidPassACK& ack) {
+    pve_rapid_pass_sig(ack);
+}
+
+void GameSession::reset_pve_times_ack(const client_game::ResetPveTimes& ack) {
+    Player& player = *Player::instance();
+    --player.pve_reset_times;
+    player.pve_times[ack.id()] = 0;
+    reset_pve_times_sig();
+}
+
+void GameSession::rank_pve_ack(const client_game::RankPveACK& ack) {
+    Player& player = *Player::instance();
+    if (player_won(ack.process())) {
+        player.rank_pve_scene_id = ack.sceneid();
+        player.best_num_in_round = std::max(player.best_num_in_round, trial_stage_number(ack.sceneid()));
+    } else {
+        --player.rank_pve_times;
+        player.rank_pve_scene_id = 0;
+    }
+    player.star += ack.star();
+    player.stars_in_round += ack.star();
+    player.best_stars_in_round = std::max(player.best_stars_in_round, player.stars_in_round);
+}
+
+void GameSession::get_pve_rank_info_ack(const client_game::GetPveRank& ack) {
+    get_pve_rank_info_sig(ack);
+}
+
+void GameSession::rob_ack(const client_game::RobPvpACK&) {}
+
+void GameSession::query_player_for_rob_ack(const client_game::PlayerForRob& ack) {
+    query_player_for_rob_sig(ack);
+}
+
+void GameSession::rank_ack(const client_game::RankPvpACK&) {}
+
+void GameSession::rank_info_ack(client_game::GetRankInfo& ack) {
+    rank_info_sig(ack);
+}
+
+void GameSession::rank_role_info_ack(const client_game::PlayerDetailInfoACK&) {}
+
+void GameSession::world_boss_fight_ack(const client_game::WorldBossFightACK&) {
+    --Player::instance()->world_boss_times;
+}
+
+void GameSession::get_world_boss_dps_rank_ack(const client_game::WorldBossDpsRank& ack) {
+    get_world_boss_dps_rank_sig(ack);
+}

@@ -1,0 +1,96 @@
+// The game link's log-on road, refusals, the player's numbers and the new day.
+#include "Classes/data/Localization.h"
+#include "Classes/data/MetaData.h"
+#include "Classes/data/TipsMsg.h"
+#include "Classes/model/AccountInfo.h"
+#include "Classes/model/Player.h"
+#include "Classes/net/GameSession.h"
+#include "Classes/net/Send.h"
+#include "Classes/replies/FailTip.h"
+
+namespace {
+
+// The energy or vigor that one quick purchase gives.
+constexpr int quick_buy_amount = 20;
+
+void send_role_log_on() {
+    client_game::RoleLogOn request;
+    request.set_roleid(AccountInfo::instance()->role_id);
+    send(GameCommand::role_log_on, request);
+}
+
+void set_number(Player& player, const client_game::NumericalChangeInform& inform) {
+    using Inform = client_game::NumericalChangeInform;
+    const int total = inform.value();
+    switch (inform.type()) {
+        case Inform::MONEY: player.money = total; break;
+        case Inform::GOLD: player.gold = total; break;
+        case Inform::ENERGY: player.energy = total; break;
+        case Inform::VIGOR: player.vigor = total; break;
+        case Inform::MEDAL: player.medal = total; break;
+        case Inform::HONOR: player.honor = total; break;
+        case Inform::COMMON_CHESS_SOUL: player.chess_souls[inform.subid()] = total; break;
+        case Inform::MAIN_CHESS_SOUL:
+            if (const auto leader = player.main_chess()) player.chess_souls[leader->id()] = total;
+            break;
+        case Inform::XP: break;  // experience belongs to heroes and has a push of its own
+    }
+}
+
+}  // namespace
+
+void GameSession::_log_out() {}
+
+void GameSession::log_on() {
+    send_role_log_on();
+}
+
+void GameSession::role_log_on(const client_game::RoleInfo& info) {
+    Player::instance()->init(info);
+    refusal_sig();
+}
+
+void GameSession::create_role(const client_game::RoleInfo&) {}
+
+void GameSession::error(const common::Fail& fail) {
+    show_fail_tip(fail);
+    refusal_sig();
+}
+
+void GameSession::numerical_change_inform(const client_game::NumericalChangeInform& inform) {
+    set_number(*Player::instance(), inform);
+    numerical_change_inform_sig();
+}
+
+void GameSession::daily_reset_ack(const client_game::DailyReset& reset) {
+    Player& player = *Player::instance();
+    for (QuestProgress& quest : player.quests) {
+        for (const auto& info : reset.quest().info())
+            if (info.id() == quest.id) quest = {.id = quest.id, .lv = info.lv(), .cv = info.cv()};
+    }
+    player.buy_times.clear();
+
+    player.star = MetaData::instance()->_init_stars;
+    player.stars_in_round = 0;
+    player.rank_pve_scene_id = 0;
+    player.best_stars_in_round = 0;
+    player.rank_pve_buffs.clear();
+
+    player.daily_gift_taken = false;
+    player.world_boss_times = player.daily_allowance(daily_times::world_boss);
+    player.rank_pve_times = player.daily_allowance(daily_times::rank_pve);
+    player.pve_reset_times = player.daily_allowance(daily_times::pve_reset);
+    player.exchange_times = player.daily_allowance(daily_times::exchange);
+
+    daily_reset_sig();
+}
+
+void GameSession::quick_buy_energy_success() {
+    TipsMsg::instance()->show_add(Localization::instance()->energy_name, quick_buy_amount);
+    quick_buy_success_sig();
+}
+
+void GameSession::quick_buy_vigor_success() {
+    TipsMsg::instance()->show_add(Localization::instance()->vigor_name, quick_buy_amount);
+    quick_buy_success_sig();
+}
