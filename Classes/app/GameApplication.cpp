@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Classes/app/SplashLayer.h"
+#include "Classes/net/NetEngine.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/io/Files.h"
 #include "Engine/scene/Director.h"
@@ -45,6 +46,8 @@ bool GameApplication::onLaunch() {
 void GameApplication::onBackground() {
     Director::instance().stop_frames();
     Audio::instance().pause_music();
+    // No timer runs from here on, so the server hears from us once more.
+    NetEngine::instance()->send(PackageGen::create(KEEP_ALIVE_CMD));
 }
 
 void GameApplication::onForeground() {
