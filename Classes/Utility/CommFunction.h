@@ -17,9 +17,6 @@ class Text;
 class Chess;
 struct ChessConnection;
 struct ChessEquipRelation;
-namespace engine {
-class Text;
-}
 
 class CommFunction {
 public:
