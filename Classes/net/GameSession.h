@@ -5,19 +5,16 @@
 #include <client_game.pb.h>
 #include <common.pb.h>
 
-#include <boost/signals2/signal.hpp>
 #include <chrono>
 
 #include "Classes/net/EventDispatcher.h"
 #include "Classes/net/SessionBase.h"
+#include "Classes/net/Signal.h"
 
 class GameEventDispatcher;
 
 class GameSession final : public SessionBase {
 public:
-    template <class... Arguments>
-    using Signal = boost::signals2::signal<void(Arguments...)>;
-
     // A message lives only for the call; a slot that keeps it copies it.
     static Signal<const client_game::RandomChessToHire&> hire_chess_sig;
     static Signal<const client_game::ChatHistory&> chat_history_sig;

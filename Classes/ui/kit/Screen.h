@@ -1,8 +1,7 @@
 // The base of every screen. A screen is a class and a layout file; docs/adding-a-screen.md shows one.
 #pragma once
 
-#include <boost/signals2/signal.hpp>
-
+#include "Classes/net/Signal.h"
 #include "Classes/ui/kit/Ui.h"
 
 // What a button does besides its job: shrink while it is held, click when it is released.
@@ -53,11 +52,8 @@ protected:
 
     // The slot is connected while the screen is on stage.
     template <class... Args, class Handler>
-    void listen(boost::signals2::signal<void(Args...)>& signal, Handler handler) {
-        while_on_stage([&signal, call = _callable(handler)] {
-            const auto slot = [call](Args... args) { engine::contain_failure([&] { call(args...); }); };
-            return engine::Subscription([connection = signal.connect(slot)] { connection.disconnect(); });
-        });
+    void listen(Signal<Args...>& signal, Handler handler) {
+        while_on_stage([&signal, slot = _callable(handler)] { return signal.connect(slot); });
     }
 
     // Opens a popup or another screen as this one's child.
@@ -83,7 +79,7 @@ private:
 
     template <class Callable>
     static auto _callable(Callable callable) {
-        return [callable](auto&... args) {
+        return [callable](auto&&... args) {
             if constexpr (std::is_invocable_v<const Callable&, decltype(args)...>) {
                 callable(args...);
             } else {

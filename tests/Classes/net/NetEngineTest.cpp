@@ -50,7 +50,7 @@ protected:
     ScriptedNetwork network;
     NetEngine& net = *NetEngine::instance();
     std::vector<std::string> flags;
-    boost::signals2::scoped_connection listening = GameSession::shop_data_version_sig.connect(
+    engine::Subscription listening = GameSession::shop_data_version_sig.connect(
         [this](const client_game::ShopModifyFlag& message) { flags.push_back(message.flag()); });
 };
 
@@ -68,8 +68,7 @@ TEST_F(NetEngineTest, JoinsFramesThatArriveByteByByte) {
 
 TEST_F(NetEngineTest, SeparatesFramesThatRunTogether) {
     int bodiless = 0;
-    const boost::signals2::scoped_connection counting =
-        GameSession::gold_activity_sig.connect([&] { ++bodiless; });
+    const engine::Subscription counting = GameSession::gold_activity_sig.connect([&] { ++bodiless; });
     constexpr std::uint16_t unknown_command = 999;
 
     network.game.write(flag_frame("a long one") + encode_frame(KEEP_ALIVE_CMD) +
@@ -124,7 +123,7 @@ TEST_F(NetEngineTest, NoticesAResetWhileWriting) {
 
 TEST_F(NetEngineTest, AHandlerMayStopItsOwnConnectionAndMakeAnother) {
     ScriptedServer other;
-    const boost::signals2::scoped_connection moving = GameSession::gold_activity_sig.connect([&] {
+    const engine::Subscription moving = GameSession::gold_activity_sig.connect([&] {
         net.disconnect_gs();
         net.connect_game_server(other.host, other.port());
     });

@@ -6,11 +6,10 @@ namespace {
 class PassedOnReplies : public RepliesTest {
 protected:
     template <class Argument>
-    void expect_passed_on(GameCommand command, GameSession::Signal<Argument>& signal,
-                          const std::string& text) {
+    void expect_passed_on(GameCommand command, Signal<Argument>& signal, const std::string& text) {
         const auto sent = whole_message<std::remove_cvref_t<Argument>>(text);
         std::vector<std::string> received;
-        const boost::signals2::scoped_connection slot =
+        const engine::Subscription slot =
             signal.connect([&](const Message& reply) { received.push_back(reply.SerializeAsString()); });
         network.push(command, sent);
         EXPECT_THAT(received, ElementsAre(sent.SerializeAsString())) << sent.GetTypeName();

@@ -110,5 +110,5 @@ protected:
 
 private:
     std::shared_ptr<engine::Scene> _scene = engine::make<engine::Scene>();
-    std::vector<boost::signals2::scoped_connection> _slots;
+    std::vector<engine::Subscription> _slots;
 };
