@@ -5,6 +5,7 @@
 #include "Classes/data/TipsMsg.h"
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
+#include "Classes/ui/hub/MainUI.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ void GameSession::_refresh_bag(const client_game::BagContentChangeInform& inform
 
 void GameSession::bag_content_change_inform(const client_game::BagContentChangeInform& inform) {
     _refresh_bag(inform);
+    if (!MainUI::this_layer) return;
     bag_change_inform_sig(inform);
+    MainUI::this_layer->refresh_bag();
     bag_content_change_sig();
 }
 
@@ -46,7 +49,9 @@ void GameSession::item_swap_between_bag(const client_game::ArmChessAck& ack) {
         const std::shared_ptr<Chess> hero = Player::instance()->get_chess(worn.chessid());
         if (!hero) continue;
         hero->update(ack.chessattr());
+        if (!MainUI::this_layer) continue;
         item_swap_between_bag_sig();
+        MainUI::this_layer->refresh_pve_ui();
     }
 }
 
@@ -56,10 +61,14 @@ void GameSession::sell_ack(const client_game::SellACK& ack) {
     if (ack.money() > 0) TipsMsg::instance()->show_add(Localization::instance()->money_name, ack.money());
 }
 
-void GameSession::compose_gem_success_ack(const client_game::ComposeGemACK&) {}
+void GameSession::compose_gem_success_ack(const client_game::ComposeGemACK& ack) {
+    if (MainUI::this_layer) MainUI::this_layer->compose_gem_success(ack.ok(), ack.lose());
+}
 
 void GameSession::open_random_bag_ack(const client_game::OpenRandomBag& ack) {
     open_random_bag_sig(ack);
 }
 
-void GameSession::make_equip_ack(const client_game::MakeEquipACK&) {}
+void GameSession::make_equip_ack(const client_game::MakeEquipACK&) {
+    if (MainUI::this_layer) MainUI::this_layer->make_equip_ack();
+}

@@ -4,6 +4,7 @@
 
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
+#include "Classes/ui/hub/MainUI.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ void GameSession::rank_info_ack(client_game::GetRankInfo& ack) {
     rank_info_sig(ack);
 }
 
-void GameSession::rank_role_info_ack(const client_game::PlayerDetailInfoACK&) {}
+void GameSession::rank_role_info_ack(const client_game::PlayerDetailInfoACK& ack) {
+    if (MainUI::this_layer) MainUI::this_layer->rank_detail_info_ack(ack);
+}
 
 void GameSession::world_boss_fight_ack(const client_game::WorldBossFightACK&) {
     --Player::instance()->world_boss_times;

@@ -1,8 +1,10 @@
 // Keeps the heroes and the formation current, and passes on the answers about recruiting, hiring and
 // training.
 #include "Classes/data/BroadcastData.h"
+#include "Classes/data/GuideData.h"
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
+#include "Classes/ui/hub/MainUI.h"
 
 namespace {
 
@@ -24,7 +26,10 @@ void GameSession::chess_attr_change_inform(const client_game::ChessXpLevelInform
     }
     player.main_chess_levelled = player.level() > level_before;
 
+    if (!MainUI::this_layer) return;
+    MainUI::this_layer->refresh_player_attributes();
     chess_attr_change_sig();
+    MainUI::this_layer->trigger_guide(guide_trigger::hero_changed, player.level());
 }
 
 void GameSession::chess_add_inform(const client_game::ChessAddInform& inform) {
@@ -40,6 +45,8 @@ void GameSession::chess_add_inform(const client_game::ChessAddInform& inform) {
         chess_id = hero.id();
         souls = 0;
     }
+    // The hero list redraws on this signal.
+    if (MainUI::this_layer && MainUI::this_layer->child(hub_tag::hero_list)) chess_rank_up_sig();
     chess_add_inform_sig(chess_id, souls);
 }
 
@@ -59,7 +66,7 @@ void GameSession::chess_rank_up_ack(const client_game::ChessRankUpACK& ack) {
         BroadcastData::instance()->insert_broadcast(broadcast_type::hero_ranked_up, hero->id(), 0,
                                                     hero->quality);
 
-    chess_rank_up_sig();
+    if (MainUI::this_layer) chess_rank_up_sig();
 }
 
 void GameSession::query_recruit_chess_cd_ack(const client_game::RecruitChessCd& ack) {
@@ -70,12 +77,17 @@ void GameSession::chess_to_hire(const client_game::RandomChessToHire& ack) {
     hire_chess_sig(ack);
 }
 
-void GameSession::get_hire_money(const client_game::GetHireMoney&) {}
+void GameSession::get_hire_money(const client_game::GetHireMoney& ack) {
+    if (MainUI::this_layer) MainUI::this_layer->get_hire_money_ack(ack.m());
+}
 
-void GameSession::set_tactics_ack() {}
+void GameSession::set_tactics_ack() {
+    if (MainUI::this_layer) MainUI::this_layer->refresh_tactic_ui();
+}
 
 void GameSession::active_tactics_ack(const client_game::ActiveTactics& ack) {
     if (const auto tactics = Player::instance()->get_tactics()) tactics->active(ack.id());
+    if (MainUI::this_layer) MainUI::this_layer->refresh_tactic_ui();
 }
 
 void GameSession::upgrade_tactics_ack(const client_game::UpgradeTacticsACK& ack) {
@@ -84,6 +96,7 @@ void GameSession::upgrade_tactics_ack(const client_game::UpgradeTacticsACK& ack)
         if (tactics->level() >= levels_per_tactic * std::ssize(tactics->opened_tactics))
             Player::instance()->open_next_tactics();
     }
+    if (MainUI::this_layer) MainUI::this_layer->refresh_tactic_ui();
 }
 
 void GameSession::query_train(const client_game::ChessTrainSlotInfo& ack) {

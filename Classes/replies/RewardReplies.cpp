@@ -8,6 +8,7 @@
 #include "Classes/data/TipsMsg.h"
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
+#include "Classes/ui/hub/MainUI.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ void GameSession::quest_change_ack(const client_game::QuestChangeInform& inform)
         const auto quest = std::ranges::find(quests, info.id(), &QuestProgress::id);
         if (quest != quests.end()) *quest = {.id = info.id(), .lv = info.lv(), .cv = info.cv()};
     }
+    if (MainUI::this_layer) MainUI::this_layer->refresh_achieve_ui();
     quest_change_sig();
 }
 

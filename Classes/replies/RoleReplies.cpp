@@ -7,6 +7,7 @@
 #include "Classes/net/GameSession.h"
 #include "Classes/net/Send.h"
 #include "Classes/replies/FailTip.h"
+#include "Classes/ui/hub/MainUI.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ void GameSession::error(const common::Fail& fail) {
 
 void GameSession::numerical_change_inform(const client_game::NumericalChangeInform& inform) {
     set_number(*Player::instance(), inform);
+    if (MainUI::this_layer) {
+        MainUI::this_layer->refresh_player_attributes();
+        MainUI::this_layer->refresh_pve_ui();
+    }
     numerical_change_inform_sig();
 }
 

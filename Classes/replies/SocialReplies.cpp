@@ -3,6 +3,7 @@
 #include "Classes/data/TipsMsg.h"
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
+#include "Classes/ui/hub/MainUI.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ void replace_players(std::vector<RoleBriefInfo>& list,
 
 }  // namespace
 
-void GameSession::chat_ack(const client_game::Chat&) {}
+void GameSession::chat_ack(const client_game::Chat& chat) {
+    if (MainUI::this_layer) MainUI::this_layer->sc_chat_ack(chat);
+}
 
 void GameSession::chat_history(const client_game::ChatHistory& ack) {
     chat_history_sig(ack);
@@ -45,19 +48,23 @@ void GameSession::agree_friend_apply() {}
 
 void GameSession::get_recommend_friends(const client_game::RecommendFriends& ack) {
     replace_players(Player::instance()->recommend_friends, ack.info());
+    if (MainUI::this_layer) MainUI::this_layer->refresh_friend_ui();
 }
 
 void GameSession::get_friends(const client_game::GetFriends& ack) {
     replace_players(Player::instance()->friends, ack.friends());
+    if (MainUI::this_layer) MainUI::this_layer->refresh_friend_ui();
 }
 
 void GameSession::get_applies(const client_game::GetFriendApplies& ack) {
     replace_players(Player::instance()->friend_applies, ack.friends());
+    if (MainUI::this_layer) MainUI::this_layer->refresh_friend_ui();
 }
 
 void GameSession::find_player(const client_game::FindPlayerAck& ack) {
     if (!ack.has_info()) return TipsMsg::instance()->show(tip::player_not_found);
     Player::instance()->found_players.push_back(RoleBriefInfo::from(ack.info()));
+    if (MainUI::this_layer) MainUI::this_layer->refresh_friend_ui();
 }
 
 void GameSession::search_guild_ack(const client_game::SearchGuildACK& ack) {

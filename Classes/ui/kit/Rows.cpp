@@ -19,6 +19,13 @@ Widget& RowTemplate::append_to(ListView& list) const {
     return row;
 }
 
+Widget& RowTemplate::append_to(ListView& list, const std::function<void(Widget& row)>& fill) const {
+    const std::shared_ptr<Widget> row = _row->clone();
+    row->set_visible(true);
+    fill(*row);
+    return list.add_child(row);
+}
+
 Widget& RowTemplate::in(TableCell& cell) const {
     if (auto* const row = cell.child<Widget>(row_tag)) return *row;
     Widget& row = cell.add_child(_row->clone());

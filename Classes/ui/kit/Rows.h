@@ -13,6 +13,8 @@ public:
 
     // A new row at the list's end.
     Widget& append_to(ListView& list) const;
+    // The same for a row whose size depends on what it is filled with.
+    Widget& append_to(ListView& list, const std::function<void(Widget& row)>& fill) const;
     // The cell's row, which a new cell is given now. A reused one is as it was left, so fill all of it.
     Widget& in(TableCell& cell) const;
 

@@ -2,6 +2,7 @@
 
 #include "Classes/Utility/CommFunction.h"
 #include "Classes/ui/kit/Effects.h"
+#include "Classes/ui/kit/HelpLayer.h"
 #include "Engine/widgets/Layouts.h"
 
 void on_tap(Widget& widget, std::function<void()> tapped, Feedback feedback) {
@@ -20,6 +21,15 @@ Widget& Screen::add_layout(std::string_view file) {
     Widget& layout = add_child(engine::Layouts::instance().load(file));
     if (!_root) _root = &layout;
     return layout;
+}
+
+void Screen::bind_help(Feedback feedback) {
+    on_tap(root().get<Widget>("Button_help"), &Screen::show_help, feedback);
+}
+
+void Screen::show_help() {
+    constexpr int above_the_rest = 1000;
+    open_screen<HelpLayer>(*this, {.z = above_the_rest});
 }
 
 void Popup::close() {

@@ -50,6 +50,10 @@ protected:
             widget, [&widget, call = _callable(handler)] { call(widget); }, feedback);
     }
 
+    // Has the layout's "Button_help" open the help popup. A button of another name takes show_help itself.
+    void bind_help(Feedback feedback = Feedback::sound);
+    void show_help();
+
     // The slot is connected while the screen is on stage.
     template <class... Args, class Handler>
     void listen(Signal<Args...>& signal, Handler handler) {

@@ -7,6 +7,7 @@
 #include "Classes/data/TipsMsg.h"
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
+#include "Classes/ui/hub/MainUI.h"
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/Text.h"
 #include "tests/support/BakedFonts.h"
@@ -25,18 +26,16 @@ protected:
         write_texts(texts);
         use_baked_fonts();  // which also finds the broadcasts' wording
 
+        player.init(whole_message<client_game::RoleInfo>(role));
+        _hub = MainUI::scene();
+
         TipsMsg::instance()->set_host_layer(*_scene);
         engine::Director::instance().replace_scene(_scene);
         engine::Director::instance().run_frame(0);
-
-        player.init(whole_message<client_game::RoleInfo>(role));
         network.connect_game();
     }
 
-    ~RepliesTest() override {
-        engine::Director::instance().shut_down();
-        log.take("tishi");  // the tips' bubbles are on a sheet that only a screen loads
-    }
+    ~RepliesTest() override { engine::Director::instance().shut_down(); }
 
     template <class Reply>
     void push(GameCommand command, const std::string& text) {
@@ -109,6 +108,8 @@ protected:
     Player& player = *Player::instance();
 
 private:
+    // Handlers look for a hub. This one stays off stage, so that its ticker leaves the broadcasts alone.
+    std::shared_ptr<engine::Scene> _hub;
     std::shared_ptr<engine::Scene> _scene = engine::make<engine::Scene>();
     std::vector<engine::Subscription> _slots;
 };

@@ -1,0 +1,23 @@
+// The hub's doors to the hero screens, and the replies that it relays to them.
+#include "Classes/ui/hub/MainUI.h"
+#include "Classes/ui/kit/Effects.h"
+#include "Shared/GameIds.h"
+
+void MainUI::chess_button_click() {
+    play_click();
+}
+
+void MainUI::tactics_button_click() {
+    play_click();
+}
+
+void MainUI::recruit_button_click() {
+    play_click();
+}
+
+void MainUI::baby_btn() {
+    play_click();
+    if (!_pass_gate(gate::tactics_upgrade)) return;
+}
+
+void MainUI::refresh_tactic_ui() {}

@@ -1,0 +1,29 @@
+// The hub's doors to the activities, quests, gifts and the shop.
+#include "Classes/ui/hub/MainUI.h"
+#include "Classes/ui/kit/Effects.h"
+
+void MainUI::activity_button_click() {
+    _open_activities(first_tab);
+}
+
+void MainUI::add_money_btn_click() {
+    _open_activities(money_tab);
+}
+
+void MainUI::_open_activities(ActivityTab) {}
+
+void MainUI::achieve_button_click() {
+    play_click();
+}
+
+void MainUI::daily_gift_button_click() {
+    play_click();
+}
+
+void MainUI::shop_button_click() {
+    play_click();
+}
+
+void MainUI::refresh_achieve_ui() {
+    _refresh_achievement_dot();
+}

@@ -1,0 +1,25 @@
+#include "Classes/ui/hub/TeamLayer.h"
+
+#include "Classes/model/Player.h"
+#include "Classes/net/GameSession.h"
+#include "Classes/ui/hub/PlayerSummary.h"
+#include "Classes/ui/kit/Icons.h"
+
+bool TeamLayer::init() {
+    Widget& root = add_layout("scene/main_ui/team.ExportJson");
+    on_tap(root.get<Button>("Button_close"), &TeamLayer::close, Feedback::sound);
+    listen(GameSession::quick_buy_success_sig, &TeamLayer::refresh);
+    draw_ui();
+    return true;
+}
+
+void TeamLayer::draw_ui() {
+    show_player_summary(root().get("Panel_info"), "LabelBMFont_currency", "LabelBMFont_player_honor");
+    if (const auto leader = Player::instance()->main_chess())
+        root().get<Image>("img_leader").set_picture(hero_picture(leader->meta->bodyId));
+    refresh();
+}
+
+void TeamLayer::refresh() {
+    show_stamina(root().get("Panel_info"), "Label_time_jingli", "Label_time_tili");
+}
