@@ -17,15 +17,22 @@ function(ninefold_library name)
     target_precompile_headers(${name} PRIVATE ${NINEFOLD_STANDARD_HEADERS} ${ARG_PRECOMPILE})
 endfunction()
 
+# ninefold_test_program(<name> <source>...)
+# Each of its tests runs in a process of its own.
+function(ninefold_test_program name)
+    add_executable(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_link_libraries(${name} PRIVATE test_main GTest::gmock)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+
 # ninefold_tests(<folder> LINK <library>... [PRECOMPILE <header>...])
-# One program of every source below tests/<folder>. Each of its tests runs in a process of its own.
+# One program of every source below tests/<folder>.
 function(ninefold_tests folder)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LINK;PRECOMPILE")
     string(TOLOWER ${folder}_tests name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    add_executable(${name} ${sources})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${ARG_LINK} test_main GTest::gmock)
+    ninefold_test_program(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_LINK})
     target_precompile_headers(${name} PRIVATE ${NINEFOLD_STANDARD_HEADERS} <gmock/gmock.h> ${ARG_PRECOMPILE})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
