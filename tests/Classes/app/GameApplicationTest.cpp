@@ -20,4 +20,19 @@ TEST_F(GameApplicationTest, LaunchesIntoTheSplashWithTheWritableFolderInFront) {
     EXPECT_EQ(Files::instance().read("logo.png"), "updated");
 }
 
+TEST_F(GameApplicationTest, TheBackgroundStopsFramesAndMusic) {
+    int ticks = 0;
+    show<Layer>().every("tick", 1, [&] { ++ticks; });
+
+    minimise();
+    wait(5);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_TRUE(Audio::instance().is_music_paused());
+
+    restore();
+    wait(1.1f);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(Audio::instance().is_music_paused());
+}
+
 }  // namespace

@@ -24,7 +24,8 @@ protected:
         send({.button = {.type = type, .button = button, .x = x, .y = y}});
     }
     void key(SDL_Keycode code) {
-        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) send({.key = {.type = type, .keysym = {.sym = code}}});
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
+            send({.key = {.type = type, .keysym = {.sym = code}}});
     }
 
     Input input;
@@ -38,7 +39,8 @@ TEST_F(InputTest, OnlyTheLeftButtonInsideTheDesignAreaBeginsATouch) {
             return true;
         };
     };
-    const auto listener = Director::instance().touches().listen(0, {.began = note("began "), .ended = note("ended ")});
+    const auto listener =
+        Director::instance().touches().listen(0, {.began = note("began "), .ended = note("ended ")});
     mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 50);
     mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 300, 50);
     mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 80);
