@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "Classes/app/SplashLayer.h"
+#include "Classes/bridge/HostBridge.h"
+#include "Classes/bridge/LoginManager.h"
 #include "Classes/net/NetEngine.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/io/Files.h"
@@ -36,6 +38,8 @@ bool GameApplication::onLaunch() {
     Director& director = Director::instance();
     set_up_search_paths();
     Fonts::instance().set_defaults("fonts/jingdianheiti.ttf", "fonts/fallback.ttf");
+    _host.emplace(_notifier_program);
+    _native_exit = bind_native_exit();
     _key_listener = director.keyboard().listen(back_key_priority, g_onKeyReleased);
     Audio::instance().set_music_volume(music_volume);
     Audio::instance().set_effects_volume(effects_volume);
@@ -55,6 +59,10 @@ void GameApplication::onForeground() {
     Director::instance().start_frames();
 }
 
+void GameApplication::onWake() {
+    _host->show_due_notifications();
+}
+
 std::filesystem::path player_folder() {
     // The XDG rules have a relative path ignored.
     const char* const data_home = std::getenv("XDG_DATA_HOME");
@@ -66,4 +74,5 @@ std::filesystem::path player_folder() {
 
 void g_onKeyReleased(int key) {
     log::debug("Key ", key, " Released!!!!!!!!!!!!!!!!!!!!!!!!!!");
+    if (key == back_key) LoginManager::instance()->exit();
 }

@@ -8,4 +8,7 @@ public:
     static std::shared_ptr<engine::Scene> scene();
 
     bool init() override;
+
+protected:
+    void onTransitionFinished() override;
 };

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     try {
         engine::log::debug("main: starting");
         engine::Files::instance().set_writable_path(player_folder());
-        GameApplication application;
+        GameApplication application("notify-send");
         return engine::run_in_window(application, "Ninefold") ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         engine::log::error(failure.what());

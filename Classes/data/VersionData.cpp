@@ -1,0 +1,97 @@
+#include "Classes/data/VersionData.h"
+
+#include <boost/property_tree/ini_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include "Engine/io/Files.h"
+#include "Engine/io/Log.h"
+
+using boost::property_tree::ptree;
+using engine::Files;
+
+namespace {
+
+const std::string local_list = "version_info.ini";
+
+// The copy that came with the program: the first outside the writable folder.
+std::string read_packaged_list() {
+    const Files& files = Files::instance();
+    for (const auto& search_path : files.search_paths()) {
+        const auto folder = files.package_root() / search_path;
+        std::error_code ignored;
+        if (std::filesystem::equivalent(folder, files.writable_path(), ignored)) continue;
+        if (const auto text = engine::read_file(folder / local_list)) return *text;
+    }
+    return {};
+}
+
+}  // namespace
+
+VersionData* VersionData::instance() {
+    static VersionData data;
+    return &data;
+}
+
+VersionData::VersionData() : _tree(std::make_unique<ptree>()) {
+    read_version(local_list);
+    write_version();
+}
+
+VersionData::~VersionData() = default;
+
+void VersionData::read_version(const std::string& name) {
+    const auto path = Files::instance().find(name).value_or(name);
+    engine::log::debug("read version:", path.string());
+    const auto versions = parse_with_string(Files::instance().read(name).value_or(""));
+    if (!versions) engine::log::warning("cannot read the version list ", path.string());
+    _versions = versions.value_or(Versions{});
+}
+
+std::optional<VersionData::Versions> VersionData::parse_with_string(const std::string& text) {
+    try {
+        std::istringstream stream(text);
+        read_ini(stream, *_tree);
+        Versions versions;
+        for (const auto& [key, version] : _tree->get_child("ver")) versions[key] = version.get_value<int>();
+        return versions;
+    } catch (const boost::property_tree::ptree_error&) {
+        _tree->clear();
+        return std::nullopt;
+    }
+}
+
+std::optional<VersionData::Versions> VersionData::parse_with_path(const std::string& path) {
+    engine::log::debug("read_ini");
+    const std::string text = engine::read_file(path).value_or("");
+    engine::log::debug("boost_foreeach");
+    return parse_with_string(text);
+}
+
+std::optional<VersionData::Versions> VersionData::compare_server_version(const std::string& path) {
+    read_version(local_list);
+    _take_packaged_code_version();
+    auto pending = parse_with_path(path);
+    if (!pending) return std::nullopt;
+    std::erase_if(*pending, [this](const auto& entry) {
+        const auto local = _versions.find(entry.first);
+        return local != _versions.end() && local->second == entry.second;
+    });
+    return pending;
+}
+
+// The writable list outlives a replaced program, so it cannot tell which one is running.
+void VersionData::_take_packaged_code_version() {
+    _versions.erase(code_version_key);
+    auto packaged = parse_with_string(read_packaged_list()).value_or(Versions{});
+    _versions.insert(packaged.extract(code_version_key));
+}
+
+bool VersionData::write_version() const {
+    engine::log::debug("write version_info.ini");
+    std::ostringstream text;
+    write_ini(text, *_tree);
+    const std::string path = Files::instance().writable_path() + local_list;
+    if (engine::write_file_atomically(path, text.str())) return true;
+    engine::log::error("cannot write ", path);
+    return false;
+}
