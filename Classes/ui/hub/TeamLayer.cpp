@@ -3,11 +3,14 @@
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
 #include "Classes/ui/hub/PlayerSummary.h"
+#include "Classes/ui/item/ItemUsesLayer.h"
 #include "Classes/ui/kit/Icons.h"
 
 bool TeamLayer::init() {
     Widget& root = add_layout("scene/main_ui/team.ExportJson");
     on_tap(root.get<Button>("Button_close"), &TeamLayer::close, Feedback::sound);
+    on_tap(root.get<Button>("Button_buy_jingli"), &TeamLayer::energy_add_btn_click, Feedback::none);
+    on_tap(root.get<Button>("Button_buy_tili"), &TeamLayer::vigor_add_btn_click, Feedback::none);
     listen(GameSession::quick_buy_success_sig, &TeamLayer::refresh);
     draw_ui();
     return true;
@@ -22,4 +25,12 @@ void TeamLayer::draw_ui() {
 
 void TeamLayer::refresh() {
     show_stamina(root().get("Panel_info"), "Label_time_jingli", "Label_time_tili");
+}
+
+void TeamLayer::energy_add_btn_click() {
+    open<ItemUsesLayer>(ItemUsesLayer::ITEM_TYPE::energy);
+}
+
+void TeamLayer::vigor_add_btn_click() {
+    open<ItemUsesLayer>(ItemUsesLayer::ITEM_TYPE::vigor);
 }

@@ -12,4 +12,6 @@ private:
     void draw_ui();
     // Energy and vigor alone follow changes while the panel is open.
     void refresh();
+    void energy_add_btn_click();
+    void vigor_add_btn_click();
 };
