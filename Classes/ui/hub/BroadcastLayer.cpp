@@ -11,7 +11,6 @@ namespace {
 
 using Announcement = BroadcastData::BroadcastShow;
 
-constexpr Rect default_strip{{100, 80}, {720, 30}};
 constexpr float points_per_second = 96;
 constexpr int longest_pause_seconds = 26;
 constexpr Color role_color{0, 255, 0};
@@ -52,14 +51,9 @@ std::vector<Words> words_of(const Announcement& news) {
 
 bool BroadcastLayer::init() {
     _strip = &add<Node>();
-    _strip->set_name("strip").set_clip(true);
-    setClipRect(default_strip);
+    _strip->set_name("strip").set_position(_strip_box.origin).set_size(_strip_box.size).set_clip(true);
     draw_broadcast();
     return true;
-}
-
-void BroadcastLayer::setClipRect(const Rect& rect) {
-    _strip->set_position(rect.origin).set_size(rect.size);
 }
 
 void BroadcastLayer::draw_broadcast() {

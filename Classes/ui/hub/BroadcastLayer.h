@@ -5,13 +5,14 @@
 
 class BroadcastLayer : public Layer {
 public:
-    bool init() override;
+    explicit BroadcastLayer(const Rect& strip) : _strip_box(strip) {}
 
-    void setClipRect(const Rect& rect);
+    bool init() override;
 
 private:
     // Starts the next announcement, and comes back for the one after it.
     void draw_broadcast();
 
+    Rect _strip_box;
     Node* _strip = nullptr;
 };

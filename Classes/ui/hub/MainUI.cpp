@@ -10,6 +10,7 @@
 #include "Classes/ui/hub/BroadcastLayer.h"
 #include "Classes/ui/hub/GuideLayer.h"
 #include "Classes/ui/hub/HireMmoneyLayer.h"
+#include "Classes/ui/hub/HubTown.h"
 #include "Classes/ui/hub/PlayerSummary.h"
 #include "Classes/ui/hub/TeamLayer.h"
 #include "Classes/ui/kit/Effects.h"
@@ -28,8 +29,12 @@ bool MainUI::init() {
     _bind_buttons();
     _offer_hire_income();
     _menus.bind(root);
+    Button& gift = root.get<Button>("Button_gift");
+    _gift_glow = &play_armature(gift, "BXTX", gift.center());
+    bring_town_to_life(root);
 
     refresh_player_attributes();
+    reset_coner_text();  // for what a battle has just brought
     schedule_update();
     TipsMsg::instance()->set_host_layer(*this);
 
@@ -77,7 +82,7 @@ void MainUI::draw_mainui() {
 void MainUI::show_broadcast() {
     constexpr float strip_height = 30;
     const Text& place = root().get<Text>("Label_guangbo");
-    add<BroadcastLayer>().setClipRect({place.position(), {place.size().width, strip_height}});
+    add<BroadcastLayer>(Rect{place.position(), {place.size().width, strip_height}});
 }
 
 void MainUI::team_button_click() {

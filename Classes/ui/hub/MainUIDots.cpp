@@ -40,7 +40,7 @@ void MainUI::_refresh_achievement_dot() {
 void MainUI::refresh_gift_button_corner_icon() {
     const bool waiting = get_gift_not_get_num() != 0;
     show_dot(root(), "Button_gift", waiting);
-    if (_gift_glow) _gift_glow->set_visible(waiting);
+    _gift_glow->set_visible(waiting);
 }
 
 void MainUI::refresh_new_record_num() {
