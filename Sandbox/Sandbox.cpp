@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Sandbox/net/Network.h"
+#include "Sandbox/rules/Roles.h"
 #include "Sandbox/seed/Seed.h"
 #include "Sandbox/services/GameServer.h"
 #include "Sandbox/services/UpdateLocation.h"
@@ -28,7 +29,7 @@ void insist(World& world, const std::string& what, const std::function<void()>& 
 struct Sandbox::Servers {
     Servers(const Options& options, Database& database, const Tables& tables)
         : world(database, tables, options.clock ? options.clock : Time::system, options.seed),
-          game(world, accounts, options.test_commands),
+          game(world, accounts, options.test_commands, options.intercept),
           updates(options.assets / "version_info.ini", options.updates) {}
 
     Ports listen(Ports ports) {
@@ -106,6 +107,21 @@ saved::Role Sandbox::role(const std::string& name) {
     saved::Role copy;
     _running().network.call([&] { copy = role_named(_servers->world, name); });
     return copy;
+}
+
+client_game::RoleInfo Sandbox::role_info(const std::string& name) {
+    client_game::RoleInfo info;
+    edit_role(name, [&](const Role& role) { info = presented(role); });
+    return info;
+}
+
+void Sandbox::push(const std::string& name, std::string_view frames) {
+    World& world = _running().world;
+    _servers->network.call([&] {
+        const auto link = world.online.find(role_named(world, name).info().id());
+        if (link == world.online.end()) throw std::runtime_error(name + " is not online");
+        link->second->write(frames);
+    });
 }
 
 Sandbox::Servers& Sandbox::_running() {

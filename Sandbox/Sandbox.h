@@ -6,9 +6,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Sandbox/Time.h"
+#include "Shared/Commands.h"
+
+namespace client_game {
+class RoleInfo;
+}
 
 namespace saved {
 class Role;
@@ -45,6 +52,9 @@ struct Options {
     // Called on the sandbox's thread. Such a clock is read only for a request and in settle(); without one
     // the sandbox follows the machine's by itself.
     std::function<Time()> clock;
+    // Sees each request of the game link first, on the sandbox's thread. If it gives frames, even none, they
+    // are the answer and the request is not served.
+    std::function<std::optional<std::string>(GameCommand, std::string_view body)> intercept;
 };
 
 // Its members are for one thread, which is not the sandbox's own. Failures throw std::runtime_error.
@@ -72,6 +82,10 @@ public:
     // changed numbers, souls, items, quests, experience and mail; of the rest at its next log-on.
     void edit_role(const std::string& name, const std::function<void(Role&)>& change);
     saved::Role role(const std::string& name);
+    // What a log-on to the role would bring now.
+    client_game::RoleInfo role_info(const std::string& name);
+    // Writes frames to the client of a role that is online.
+    void push(const std::string& name, std::string_view frames);
 
 private:
     struct Servers;

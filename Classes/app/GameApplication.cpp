@@ -6,6 +6,7 @@
 #include "Classes/bridge/HostBridge.h"
 #include "Classes/bridge/LoginManager.h"
 #include "Classes/net/NetEngine.h"
+#include "Classes/ui/hub/SystemLayer.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/io/Files.h"
 #include "Engine/scene/Director.h"
@@ -43,6 +44,7 @@ bool GameApplication::onLaunch() {
     _key_listener = director.keyboard().listen(back_key_priority, g_onKeyReleased);
     Audio::instance().set_music_volume(music_volume);
     Audio::instance().set_effects_volume(effects_volume);
+    SystemLayer::apply_stored_settings();
     director.replace_scene(SplashLayer::scene(), splash_fade_seconds);
     return true;
 }

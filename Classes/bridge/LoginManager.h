@@ -23,6 +23,9 @@ public:
     // ---- Where the SDK's answers lead. These are defined with the screens, in ui/login/ChannelFlow.cpp.
 
     void begin_resource_update();
+    void begin_channel_log_on(const std::string& session_id);
+    // Returns to the log-in scene.
+    void logout();
 
 private:
     LoginManager() = default;

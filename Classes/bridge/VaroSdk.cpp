@@ -55,6 +55,7 @@ void VaroSdkCallback::login_callback(int code, const char* msg) {
     debug("login succeeded");
     CVaroGameSdk::createFloatButton(floatMenu_callback);
     CVaroGameSdk::showFloatButton(float_button_position.x, float_button_position.y, true);
+    LoginManager::instance()->begin_channel_log_on(VaroSdk::s_sid);
 }
 
 void VaroSdkCallback::logout_callback(int code, const char* msg) {
@@ -63,6 +64,7 @@ void VaroSdkCallback::logout_callback(int code, const char* msg) {
 
     VaroSdk::s_logined = false;
     VaroSdk::s_sid.clear();
+    LoginManager::instance()->logout();
 }
 
 void VaroSdkCallback::floatMenu_callback(int code, const char* msg) {

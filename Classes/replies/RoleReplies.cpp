@@ -1,4 +1,5 @@
 // The game link's log-on road, refusals, the player's numbers and the new day.
+#include "Classes/bridge/LoginManager.h"
 #include "Classes/data/Localization.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/data/TipsMsg.h"
@@ -8,6 +9,9 @@
 #include "Classes/net/Send.h"
 #include "Classes/replies/FailTip.h"
 #include "Classes/ui/hub/MainUI.h"
+#include "Classes/ui/login/CreateRoleUI.h"
+#include "Classes/ui/login/LoginUI.h"
+#include "Classes/ui/login/RunningScreen.h"
 
 namespace {
 
@@ -18,6 +22,10 @@ void send_role_log_on() {
     client_game::RoleLogOn request;
     request.set_roleid(AccountInfo::instance()->role_id);
     send(GameCommand::role_log_on, request);
+}
+
+void _role_logon_action(LoginUI& login) {
+    AccountInfo::instance()->role_id.empty() ? login.goto_create_role_scene() : send_role_log_on();
 }
 
 void set_number(Player& player, const client_game::NumericalChangeInform& inform) {
@@ -40,18 +48,29 @@ void set_number(Player& player, const client_game::NumericalChangeInform& inform
 
 }  // namespace
 
-void GameSession::_log_out() {}
+void GameSession::_log_out() {
+    if (MainUI::this_layer && LoginManager::show_reconnect_layer) MainUI::this_layer->show_reconnect();
+}
 
 void GameSession::log_on() {
-    send_role_log_on();
+    if (MainUI::this_layer) return send_role_log_on();
+    if (auto* const login = running_screen<LoginUI>()) _role_logon_action(*login);
 }
 
 void GameSession::role_log_on(const client_game::RoleInfo& info) {
-    Player::instance()->init(info);
-    refusal_sig();
+    if (MainUI::this_layer) {
+        Player::instance()->init(info);
+        MainUI::this_layer->reconnect_ok();
+        // What was asked on the old link will never be answered.
+        refusal_sig();
+    } else if (auto* const login = running_screen<LoginUI>()) {
+        login->role_login_ack_arrive(info);
+    }
 }
 
-void GameSession::create_role(const client_game::RoleInfo&) {}
+void GameSession::create_role(const client_game::RoleInfo& info) {
+    if (auto* const creation = running_screen<CreateRoleUI>()) creation->create_role_msg_arrive(info);
+}
 
 void GameSession::error(const common::Fail& fail) {
     show_fail_tip(fail);

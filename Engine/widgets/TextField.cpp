@@ -49,7 +49,7 @@ TextField& TextField::set_placeholder_color(Color color) {
 
 TextField& TextField::set_max_length(std::size_t characters) {
     _look.max_length = characters;
-    return set_text(text());
+    return *this;
 }
 
 TextField& TextField::set_password(bool password) {
@@ -104,8 +104,11 @@ void TextField::onTouchEnded(const Touch& touch) {
 
 void TextField::insert_text(std::string_view utf8) {
     std::string typed = typeable(utf8);
-    if (_look.max_length > 0)
-        typed.resize(utf8::prefix(typed, _look.max_length - utf8::count(text())).size());
+    if (_look.max_length > 0) {
+        // A text that was there before the limit may be longer.
+        const std::size_t room = _look.max_length - std::min(_look.max_length, utf8::count(text()));
+        typed.resize(utf8::prefix(typed, room).size());
+    }
     _look.text.insert(_caret, typed);
     _caret += typed.size();
     compose_text({});

@@ -17,7 +17,10 @@ public:
 
 private:
     void handle(std::uint16_t number, std::string_view body) override {
-        switch (const GameCommand command{number}) {
+        const GameCommand command{number};
+        if (const auto answer = _server._intercept ? _server._intercept(command, body) : std::nullopt)
+            return link().write(*answer);
+        switch (command) {
             case GameCommand::log_on: return _log_on(parsed<client_game::LogOn>(body));
             case GameCommand::create_role: return _create_role(parsed<client_game::CreateRole>(body));
             case GameCommand::role_log_on: return _role_log_on(parsed<client_game::RoleLogOn>(body));

@@ -1,6 +1,7 @@
 // The game server: log-on and role creation, after which a link's requests go to the command table.
 #pragma once
 
+#include "Sandbox/Sandbox.h"
 #include "Sandbox/commands/Commands.h"
 #include "Sandbox/services/Accounts.h"
 
@@ -8,8 +9,13 @@ namespace sandbox {
 
 class GameServer {
 public:
-    GameServer(World& world, Accounts& accounts, bool with_test_commands)
-        : _world(world), _accounts(accounts), _commands(with_test_commands) {}
+    using Intercept = decltype(Options::intercept);
+
+    GameServer(World& world, Accounts& accounts, bool with_test_commands, Intercept intercept)
+        : _world(world),
+          _accounts(accounts),
+          _commands(with_test_commands),
+          _intercept(std::move(intercept)) {}
 
     std::unique_ptr<Session> open_session(Link& link);
     // Tells the roles that are online what the clock has brought them.
@@ -21,6 +27,7 @@ private:
     World& _world;
     Accounts& _accounts;
     Commands _commands;
+    Intercept _intercept;
 };
 
 }  // namespace sandbox

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "Classes/data/Probability.h"
+#include "Classes/ui/kit/UrgentDialog.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/backend/ImageCodec.h"
 #include "Engine/backend/Window.h"
@@ -39,6 +40,11 @@ bool takes_touch_for(const Node& holder, const Node& target) {
     const bool is_ground = size.width >= design_size.width && size.height >= design_size.height;
     const bool is_control = target.is_touchable() || dynamic_cast<const Button*>(&target);
     return !is_control && !is_ground && is_at_or_below(target, holder);
+}
+
+// Such a dialog hears touches through a listener, so that no node holds them.
+bool is_in_urgent_dialog(const Node& node) {
+    return dynamic_cast<const UrgentDialog*>(&node) || (node.parent() && is_in_urgent_dialog(*node.parent()));
 }
 
 }  // namespace
@@ -132,7 +138,8 @@ void Harness::tap(const Path& path) {
     touches.begin(point);
     // A target may also act on the press itself, and be gone by now.
     if (const Node* holder = touches.holder();
-        target->is_on_stage() && !(holder && takes_touch_for(*holder, *target))) {
+        target->is_on_stage() &&
+        !(holder ? takes_touch_for(*holder, *target) : is_in_urgent_dialog(*target))) {
         const std::string taker = holder ? path_of(*holder) : "a listener or to nobody";
         touches.cancel();
         fail(concat("the touch for ", path.text, " goes to ", taker), path.place);

@@ -5,6 +5,7 @@
 #include "Classes/data/MetaData.h"
 #include "Classes/data/Probability.h"
 #include "Classes/ui/kit/NodeWithColorLable.h"
+#include "Classes/ui/login/ReconnectLayer.h"
 #include "Engine/io/Log.h"
 
 namespace {
@@ -57,6 +58,7 @@ bool BroadcastLayer::init() {
 }
 
 void BroadcastLayer::draw_broadcast() {
+    set_visible(!ReconnectLayer::self_showing);
     const Announcement news = BroadcastData::instance()->get_broadcast();
     engine::log::debug("type:", news.type, " id:", news.id);
 

@@ -14,6 +14,7 @@
 #include "Classes/ui/hub/PlayerSummary.h"
 #include "Classes/ui/hub/TeamLayer.h"
 #include "Classes/ui/kit/Effects.h"
+#include "Classes/ui/login/ReconnectLayer.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/io/Log.h"
 #include "Engine/scene/PictureCache.h"
@@ -115,9 +116,12 @@ void MainUI::get_hire_money_ack(int money) {
     open<HireMmoneyLayer>(money);
 }
 
-void MainUI::show_reconnect() {}
+void MainUI::show_reconnect() {
+    if (!child(hub_tag::reconnect)) open_child<ReconnectLayer>(hub_tag::reconnect);
+}
 
 void MainUI::reconnect_ok() {
+    if (auto* const dialog = child<ReconnectLayer>(hub_tag::reconnect)) dialog->close();
     refresh_player_attributes();
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
 #include "Classes/ui/hub/PlayerSummary.h"
+#include "Classes/ui/hub/SystemLayer.h"
 #include "Classes/ui/item/ItemUsesLayer.h"
 #include "Classes/ui/kit/Icons.h"
 
@@ -11,6 +12,8 @@ bool TeamLayer::init() {
     on_tap(root.get<Button>("Button_close"), &TeamLayer::close, Feedback::sound);
     on_tap(root.get<Button>("Button_buy_jingli"), &TeamLayer::energy_add_btn_click, Feedback::none);
     on_tap(root.get<Button>("Button_buy_tili"), &TeamLayer::vigor_add_btn_click, Feedback::none);
+    on_tap(
+        root.get<Button>("Button_system"), [this] { open<SystemLayer>(); }, Feedback::sound);
     listen(GameSession::quick_buy_success_sig, &TeamLayer::refresh);
     draw_ui();
     return true;

@@ -1,19 +1,18 @@
-// The screens that the channel SDK's answers lead to. An answer comes frames after its question, so each
-// looks for its screen afresh.
+// The screens that the channel SDK's answers lead to.
 #include "Classes/bridge/LoginManager.h"
+#include "Classes/ui/login/LoginUI.h"
+#include "Classes/ui/login/RunningScreen.h"
 #include "Classes/ui/login/UpdateLayer.h"
-#include "Engine/scene/Director.h"
-
-namespace {
-
-template <class Screen>
-Screen* running_screen() {
-    const engine::Scene* scene = engine::Director::instance().running_scene();
-    return scene ? scene->child<Screen>(Screen::scene_tag) : nullptr;
-}
-
-}  // namespace
 
 void LoginManager::begin_resource_update() {
-    if (auto* update = running_screen<UpdateLayer>()) update->update_begin();
+    if (auto* const update = running_screen<UpdateLayer>()) update->update_begin();
+}
+
+void LoginManager::begin_channel_log_on(const std::string& session_id) {
+    if (auto* const screen = running_screen<LoginUI>()) screen->sdk_login_on(session_id);
+}
+
+void LoginManager::logout() {
+    if (running_screen<LoginUI>()) return;
+    Director::instance().replace_scene(LoginUI::scene());
 }

@@ -6,6 +6,7 @@
 #include "Classes/bridge/LoginManager.h"
 #include "Classes/data/GlobalConfig.h"
 #include "Classes/data/Localization.h"
+#include "Classes/ui/login/LoginUI.h"
 #include "Engine/io/Files.h"
 #include "Engine/scene/PictureCache.h"
 #include "Engine/widgets/Layouts.h"
@@ -204,6 +205,7 @@ void UpdateLayer::show_layer() {
 void UpdateLayer::goto_login_ui() {
     // This scene and the channel's dialogs have loaded pictures that a package may just have replaced.
     if (_package_count > 0) PictureCache::instance().clear();
+    Director::instance().replace_scene(LoginUI::scene());
 }
 
 float UpdateLayer::get_file_size(const std::string& url) {
