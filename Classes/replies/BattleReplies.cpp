@@ -4,6 +4,7 @@
 
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
+#include "Classes/ui/battle/ToFightUILoading.h"
 #include "Classes/ui/hub/MainUI.h"
 
 namespace {
@@ -18,6 +19,7 @@ void GameSession::pve_ack(const client_game::PveACK& ack) {
     Player& player = *Player::instance();
     if (player_won(ack.process())) player.update_pve_record(ack.pvesceneid(), ack.star(), difficulty::easy);
     ++player.pve_times[ack.pvesceneid()];
+    if (MainUI::this_layer) MainUI::this_layer->fight_ack(ack);
 }
 
 void GameSession::pve_rapid_pass_ack(const client_game::PveRapidPassACK& ack) {
@@ -43,19 +45,24 @@ void GameSession::rank_pve_ack(const client_game::RankPveACK& ack) {
     player.star += ack.star();
     player.stars_in_round += ack.star();
     player.best_stars_in_round = std::max(player.best_stars_in_round, player.stars_in_round);
+    if (MainUI::this_layer) MainUI::this_layer->fight_ack(ack);
 }
 
 void GameSession::get_pve_rank_info_ack(const client_game::GetPveRank& ack) {
     get_pve_rank_info_sig(ack);
 }
 
-void GameSession::rob_ack(const client_game::RobPvpACK&) {}
+void GameSession::rob_ack(const client_game::RobPvpACK& ack) {
+    if (MainUI::this_layer) MainUI::this_layer->fight_ack(ack);
+}
 
 void GameSession::query_player_for_rob_ack(const client_game::PlayerForRob& ack) {
     query_player_for_rob_sig(ack);
 }
 
-void GameSession::rank_ack(const client_game::RankPvpACK&) {}
+void GameSession::rank_ack(const client_game::RankPvpACK& ack) {
+    if (MainUI::this_layer) MainUI::this_layer->fight_ack(ack);
+}
 
 void GameSession::rank_info_ack(client_game::GetRankInfo& ack) {
     rank_info_sig(ack);
@@ -65,8 +72,9 @@ void GameSession::rank_role_info_ack(const client_game::PlayerDetailInfoACK& ack
     if (MainUI::this_layer) MainUI::this_layer->rank_detail_info_ack(ack);
 }
 
-void GameSession::world_boss_fight_ack(const client_game::WorldBossFightACK&) {
+void GameSession::world_boss_fight_ack(const client_game::WorldBossFightACK& ack) {
     --Player::instance()->world_boss_times;
+    Director::instance().replace_scene(ToFightUILoading::scene(ack));
 }
 
 void GameSession::get_world_boss_dps_rank_ack(const client_game::WorldBossDpsRank& ack) {

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "Shared/ReservedIds.h"
+
 namespace sandbox::battle {
 namespace {
-
-constexpr int left_guardian_id = 99999;
-constexpr int right_guardian_id = 99998;
 
 constexpr int spread_percent = 5;
 constexpr int critical_percent = 150;
@@ -32,7 +31,7 @@ Move::Move(Fighter* launcher, const ActiveSkillRow* skill, Army& allies, Army& f
     : _launcher(launcher),
       _skill(skill),
       _effect(skill ? static_cast<Effect>(skill->area()) : Effect::strike),
-      _launcher_id(launcher ? launcher->id : (allies.left ? left_guardian_id : right_guardian_id)),
+      _launcher_id(launcher ? launcher->id : (allies.left ? left_commander_id : right_commander_id)),
       _attack(launcher ? launcher->attack() : mean_attack(allies)) {
     const Reach reach = skill ? static_cast<Reach>(skill->rangetype()) : Reach::one;
     _targets = (_hostile() ? foes : allies).within(reach, launcher ? launcher->cell.row : 0);

@@ -5,6 +5,7 @@
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
 #include "Classes/net/Send.h"
+#include "Classes/ui/battle/FightUI.h"
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/kit/Effects.h"
 #include "Engine/io/Log.h"
@@ -180,6 +181,7 @@ void GuideLayer::_start_fight(int stage) {
     request.set_id(stage);
     request.set_diff(difficulty::easy);
     send(GameCommand::pve, request);
+    FightUI::expect({ReturnTo::stage});
 }
 
 bool GuideLayer::_touch_began(Vec2 location) {

@@ -1,18 +1,25 @@
 // The hub hands a fight's reply over to the battle loading scene, noting first where to come back to.
 #include "Classes/data/MetaData.h"
 #include "Classes/model/Player.h"
+#include "Classes/ui/battle/ToFightUILoading.h"
 #include "Classes/ui/hub/MainUI.h"
 
 void MainUI::fight_ack(const client_game::PveACK& ack) {
     if (const MetaPveScene* const stage = MetaData::instance()->get_pve_scene(ack.pvesceneid()))
         Player::instance()->return_big_scene_id = stage->bigId;
+    Director::instance().replace_scene(ToFightUILoading::scene(ack));
 }
 
 void MainUI::fight_ack(const client_game::RankPveACK& ack) {
     Player& player = *Player::instance();
     if (ack.process().winnerid() != player.id) player.rank_pve_buffs.clear();
+    Director::instance().replace_scene(ToFightUILoading::scene(ack));
 }
 
-void MainUI::fight_ack(const client_game::RankPvpACK&) {}
+void MainUI::fight_ack(const client_game::RankPvpACK& ack) {
+    Director::instance().replace_scene(ToFightUILoading::scene(ack));
+}
 
-void MainUI::fight_ack(const client_game::RobPvpACK&) {}
+void MainUI::fight_ack(const client_game::RobPvpACK& ack) {
+    Director::instance().replace_scene(ToFightUILoading::scene(ack));
+}

@@ -8,10 +8,18 @@ std::string armature_file(std::string_view name) {
     return concat("fight/", name, ".ExportJson");
 }
 
+std::string sound_file(std::string_view name) {
+    return concat("sounds/", name, ".ogg");
+}
+
 }  // namespace
 
 void play_sound(std::string_view name) {
-    engine::Audio::instance().play_effect(concat("sounds/", name, ".ogg"));
+    engine::Audio::instance().play_effect(sound_file(name));
+}
+
+void preload_sound(std::string_view name) {
+    engine::Audio::instance().preload_effect(sound_file(name));
 }
 
 void play_click() {

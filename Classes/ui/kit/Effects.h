@@ -5,6 +5,7 @@
 
 // Plays "sounds/<name>.ogg" once.
 void play_sound(std::string_view name);
+void preload_sound(std::string_view name);
 void play_click();
 
 // Registers "fight/<name>.ExportJson" with the sheet "fight/<name><sheet>.plist".

@@ -22,15 +22,6 @@ constexpr int vermilion_empress = 1023;
 constexpr int evernight = 1024;
 constexpr int lantern_wisp = 1103;
 
-Side random_side(const std::string& owner_id, Random& random) {
-    std::vector<int> everyone;
-    for (const ChessRow& hero : sample_tables().all().chess()) everyone.push_back(hero.id());
-    Side side = team(owner_id, random.sample(everyone, random.between(3, 9)), random.between(20, 24));
-    side.tactic_id = random.between(9, 17);  // 9 is no tactic
-    side.tactic_level = random.between(1, 30);
-    return side;
-}
-
 // Neither dodges nor lands a critical hit, and has no skill.
 Side plain(Side side) {
     for (Unit& unit : side.units) unit.attributes.critical = unit.attributes.dodge = unit.skill_id = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Sandbox/Random.h"
 #include "Sandbox/Tables.h"
 #include "Sandbox/battle/Battle.h"
 #include "tests/support/BakedAssets.h"
@@ -30,6 +31,15 @@ inline Side team(std::string owner_id, const std::vector<int>& hero_ids, int lev
                               .attributes = base_attributes(hero, level, hero.qualitybegin()),
                               .worn_item_ids = {}});
     }
+    return side;
+}
+
+inline Side random_side(const std::string& owner_id, Random& random) {
+    std::vector<int> everyone;
+    for (const ChessRow& hero : sample_tables().all().chess()) everyone.push_back(hero.id());
+    Side side = team(owner_id, random.sample(everyone, random.between(3, 9)), random.between(20, 24));
+    side.tactic_id = random.between(9, 17);  // 9 is no tactic
+    side.tactic_level = random.between(1, 30);
     return side;
 }
 
