@@ -7,10 +7,12 @@
 #include "Classes/bridge/LoginManager.h"
 #include "Classes/net/NetEngine.h"
 #include "Classes/ui/hub/SystemLayer.h"
+#include "Classes/ui/kit/FontConfig.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/io/Files.h"
 #include "Engine/scene/Director.h"
 #include "Engine/text/Fonts.h"
+#include "Engine/widgets/Layouts.h"
 
 using namespace engine;
 
@@ -39,6 +41,7 @@ bool GameApplication::onLaunch() {
     Director& director = Director::instance();
     set_up_search_paths();
     Fonts::instance().set_defaults("fonts/jingdianheiti.ttf", "fonts/fallback.ttf");
+    Layouts::instance().set_text_hook([](Text& text) { FontConfig::instance()->process(text); });
     _host.emplace(_notifier_program);
     _native_exit = bind_native_exit();
     _key_listener = director.keyboard().listen(back_key_priority, g_onKeyReleased);
