@@ -61,14 +61,19 @@ void TipsMsg::tip_animation() {
     const auto [name, amount] = std::move(_queue.front());
     _queue.pop_front();
 
-    Image& bubble = add_bubble(*host_layer, "tishi1.png", gain_z);
+    float_gain(*host_layer, name, amount);
+    _pause_gains(seconds_between_gains);
+}
+
+void TipsMsg::float_gain(Node& host, const std::string& name, int amount, float delay) {
+    Image& bubble = add_bubble(host, "tishi1.png", gain_z);
     add_label(bubble, Localization::instance()->gain_des(name, amount),
               {.font = "fonts/HZGB.TTF", .size = 30}, bubble.center());
-    bubble.set_scale(0.1f);
-    bubble.run(act::sequence(act::scale_to(0.1f, 1.1f), act::scale_to(0.1f, 1)));
-    bubble.run(act::sequence(act::delay(0.1f), act::together(act::move_by(2, {0, 300}), act::fade_out(2)),
-                             act::remove_self()));
-    _pause_gains(seconds_between_gains);
+    bubble.set_scale(0.1f).set_visible(delay == 0);
+    bubble.run(
+        act::sequence(act::delay(delay), act::show(), act::scale_to(0.1f, 1.1f), act::scale_to(0.1f, 1)));
+    bubble.run(act::sequence(act::delay(delay + 0.1f),
+                             act::together(act::move_by(2, {0, 300}), act::fade_out(2)), act::remove_self()));
 }
 
 void TipsMsg::_pause_gains(float seconds) {

@@ -21,6 +21,9 @@ public:
     // As in "Coins: +50".
     void show_add(std::string text, int n);
 
+    // One such gain or loss over `host`, outside the queue.
+    static void float_gain(engine::Node& host, const std::string& name, int amount, float delay = 0);
+
 private:
     TipsMsg() = default;
 

@@ -36,7 +36,7 @@ enum : int { hero_detail = 2100, stage_detail = 4001 };
 }
 
 namespace hero_detail_tag {
-enum : int { equipment_operation = 9876 };
+enum : int { equipment_operation = 9876, equipment_change = 9877, power_skill = 9878 };
 }
 
 // Where the screen with that tag goes among the hub's children.

@@ -1,10 +1,12 @@
 // The hub's doors to the hero screens, and the replies that it relays to them.
+#include "Classes/ui/hero/ChessList.h"
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/kit/Effects.h"
 #include "Shared/GameIds.h"
 
 void MainUI::chess_button_click() {
     play_click();
+    open_child<ChessList>(hub_tag::hero_list);
 }
 
 void MainUI::tactics_button_click() {

@@ -1,4 +1,5 @@
 #include "Classes/ui/item/LootItemLayer.h"
+#include "Classes/ui/hero/ChessInfo.h"
 
 #include "Classes/Utility/CommFunction.h"
 #include "Classes/data/Localization.h"
@@ -265,6 +266,9 @@ void LootEquipmentLayer::_fill(const MetaItem& item, int) {
 }
 
 void LootEquipmentLayer::wear_btn_click() {
+    Heroes heroes = Player::instance()->get_all_chess();
+    CommFunction::sort_chess(heroes);
+    open_screen<ChessInfo>(*parent(), {.tag = stage_map_tag::hero_detail}, std::move(heroes));
     close();
 }
 

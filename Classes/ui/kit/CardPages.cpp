@@ -1,5 +1,24 @@
 #include "Classes/ui/kit/CardPages.h"
 
+#include "Classes/Utility/CommFunction.h"
+
+void draw_pages_around(int current, const std::function<Widget*(int index)>& page_at,
+                       const std::function<void(Widget& page, int index)>& draw) {
+    for (const int left_behind : {current - 2, current + 2}) {
+        Widget* const page = page_at(left_behind);
+        if (!page || page->children().empty()) continue;
+        engine::log::debug("delete:", left_behind);
+        page->remove_children();
+    }
+    for (const auto& [step, line] :
+         {std::pair{0, "update current!"}, {-1, "update previous!"}, {1, "update next!"}}) {
+        Widget* const page = page_at(current + step);
+        if (!page || !page->children().empty()) continue;
+        engine::log::debug(line);
+        draw(*page, current + step);
+    }
+}
+
 CardPages::CardPages(Widget& root, PageView& view, DrawCard draw_card)
     : _view(view),
       _page_label(root.get<Text>("LabelBMFont_page_number")),
@@ -23,34 +42,30 @@ void CardPages::show(int count, int page) {
     _view.jump_to_page(std::clamp(page, 0, page_count - 1));
 }
 
-void CardPages::redraw() {
+void CardPages::on_card_tap(Widget& button, std::function<void()> tapped) {
+    button.set_touchable(true);
+    button.set_handler([&button, tapped = std::move(tapped)](TouchPhase phase) {
+        if (CommFunction::scale(*button.parent(), phase)) tapped();
+    });
+}
+
+void CardPages::redraw(int count) {
+    _count = count;
     for (const auto& page : _view.children()) page->remove_children();
     _turned();
 }
 
 void CardPages::_turned() {
-    const int current = _view.page_index();
-    _page_label.set_text(concat(current + 1, "/", _view.page_count()));
-    for (const int left_behind : {current - 2, current + 2}) {
-        Widget* const page = _view.page(left_behind);
-        if (!page || page->children().empty()) continue;
-        engine::log::debug("delete:", left_behind);
-        page->remove_children();
-    }
-    for (const auto& [step, line] :
-         {std::pair{0, "update current!"}, {-1, "update previous!"}, {1, "update next!"}}) {
-        const Widget* const page = _view.page(current + step);
-        if (!page || !page->children().empty()) continue;
-        engine::log::debug(line);
-        _draw_page(current + step);
-    }
+    _page_label.set_text(concat(_view.page_index() + 1, "/", _view.page_count()));
+    draw_pages_around(
+        _view.page_index(), [this](int index) { return _view.page(index); },
+        [this](Widget& page, int index) { _draw_page(page, index); });
 }
 
-void CardPages::_draw_page(int index) {
-    Widget& page = *_view.page(index);
+void CardPages::_draw_page(Widget& page, int index) {
     for (int place = 0; place < cards_per_page; ++place) {
         const int entry = index * cards_per_page + place;
-        Widget& card = entry < _count ? _draw_card(page, entry) : add_card(page, _empty_place);
+        Widget& card = entry < _count ? _draw_card(page, entry) : add_empty_place(page);
         card.set_anchor({0.5f, 0.5f}).set_position(page.size().at({(place + 0.5f) / cards_per_page, 0.5f}));
     }
 }
