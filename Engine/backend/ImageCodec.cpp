@@ -17,14 +17,19 @@ std::optional<Bitmap> decode_image(std::string_view bytes) {
     }
     if (!surface) return std::nullopt;
 
-    Bitmap bitmap{surface->w, surface->h,
-                  std::vector<Color>(static_cast<std::size_t>(surface->w) * surface->h)};
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::memcpy(static_cast<void*>(&bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width]),
-                    static_cast<const char*>(surface->pixels) + y * surface->pitch,
-                    bitmap.width * sizeof(Color));
-    }
-    return bitmap;
+    // Rows of four-byte pixels need no padding.
+    const auto* const first = static_cast<const Color*>(surface->pixels);
+    return Bitmap{surface->w, surface->h, {first, first + static_cast<std::size_t>(surface->w) * surface->h}};
+}
+
+std::optional<Bitmap> measure_png(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    constexpr auto start = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+    std::array<Uint32, 2> sides;
+    if (!bytes.starts_with(start) || bytes.size() < start.size() + sizeof sides) return std::nullopt;
+    std::memcpy(sides.data(), bytes.data() + start.size(), sizeof sides);
+    const Bitmap bitmap{static_cast<int>(SDL_SwapBE32(sides[0])), static_cast<int>(SDL_SwapBE32(sides[1]))};
+    return bitmap.width > 0 && bitmap.height > 0 ? std::optional(bitmap) : std::nullopt;
 }
 
 bool save_png(const Bitmap& bitmap, const std::filesystem::path& file) {

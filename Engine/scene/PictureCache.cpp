@@ -8,17 +8,6 @@
 namespace engine {
 namespace {
 
-std::optional<Bitmap> load_bitmap(std::string_view file) {
-    const auto bytes = Files::instance().read(file);
-    if (!bytes) {
-        log::error("missing picture ", file);
-        return std::nullopt;
-    }
-    auto bitmap = decode_image(*bytes);
-    if (!bitmap) log::error("malformed picture ", file);
-    return bitmap;
-}
-
 Picture read_frame(const Json& frame, const Picture& sheet) {
     const auto [x, y, width, height] = frame.at("rect").get<std::array<float, 4>>();
     const Size size{width / pixels_per_point, height / pixels_per_point};
@@ -56,8 +45,36 @@ PictureCache& PictureCache::instance() {
 }
 
 Subscription PictureCache::upload_with(std::function<void(Texture&)> upload) {
+    for (auto entry = _undecoded.begin(); entry != _undecoded.end();) {
+        if (const auto texture = (entry++)->first.lock()) _decode(texture);
+    }
     _upload = std::move(upload);
     return Subscription([this] { _upload = nullptr; });
+}
+
+Picture PictureCache::_load(std::string_view file) {
+    auto bytes = Files::instance().read(file);
+    if (!bytes) {
+        log::error("missing picture ", file);
+        return {};
+    }
+    if (auto measured = _upload ? std::nullopt : measure_png(*bytes)) {
+        std::erase_if(_undecoded, [](const auto& entry) { return entry.first.expired(); });
+        Picture picture = _whole_picture(std::move(*measured));
+        _undecoded[picture.texture] = {std::string(file), std::move(*bytes)};
+        return picture;
+    }
+    auto bitmap = decode_image(*bytes);
+    if (!bitmap) log::error("malformed picture ", file);
+    return bitmap ? _whole_picture(std::move(*bitmap)) : Picture{};
+}
+
+void PictureCache::_decode(const std::shared_ptr<Texture>& texture) {
+    const auto entry = _undecoded.extract(texture);
+    if (!entry) return;
+    auto bitmap = decode_image(entry.mapped().bytes);
+    if (!bitmap) log::error("malformed picture ", entry.mapped().file);
+    texture->bitmap = bitmap ? std::move(*bitmap) : Bitmap{1, 1, {colors::clear}};
 }
 
 Picture PictureCache::_whole_picture(Bitmap bitmap) const {
@@ -72,9 +89,8 @@ bool PictureCache::load_sheet(std::string_view file) {
     try {
         const Json sheet = read_json(file);
         const auto texture_file = sheet.at("picture").get<std::string>();
-        auto bitmap = load_bitmap(texture_file);
-        if (!bitmap) throw std::runtime_error("its picture cannot be read");
-        const Picture whole = _whole_picture(std::move(*bitmap));
+        const Picture whole = _load(texture_file);
+        if (!whole) throw std::runtime_error("its picture cannot be read");
 
         // A sheet is taken whole or not at all.
         decltype(_frames) frames;
@@ -98,9 +114,9 @@ void PictureCache::drop_sheet(std::string_view file) {
 Picture PictureCache::get(std::string_view name) {
     if (const auto frame = _frames.find(name); frame != _frames.end()) return frame->second.picture;
     if (const auto file = _files.find(name); file != _files.end()) return file->second;
-    auto bitmap = load_bitmap(name);
-    if (!bitmap) return {};
-    return _files[std::string(name)] = _whole_picture(std::move(*bitmap));
+    const Picture picture = _load(name);
+    if (picture) _files[std::string(name)] = picture;
+    return picture;
 }
 
 bool PictureCache::exists(std::string_view name) const {
@@ -113,6 +129,7 @@ Picture PictureCache::_derived(std::string_view name, Variant variant) {
     const Picture source = get(name);
     if (!source) return {};
 
+    _decode(source.texture);
     Bitmap bitmap = crop(*source.texture, source.uv);
     for (Color& pixel : bitmap.pixels) {
         const auto grey = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);

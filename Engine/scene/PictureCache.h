@@ -37,6 +37,7 @@ public:
     void clear();
 
     // Hands each texture to a renderer as soon as it is loaded, so that no later frame waits for the upload.
+    // While there is no renderer a PNG is only measured, which is all that a scene needs to be played.
     Subscription upload_with(std::function<void(Texture&)> upload);
 
     // One line for the log: how many textures there are and what they weigh.
@@ -50,6 +51,14 @@ private:
         std::string sheet;
     };
 
+    // A file whose pixels nobody has needed yet.
+    struct Undecoded {
+        std::string file;
+        std::string bytes;
+    };
+
+    Picture _load(std::string_view file);
+    void _decode(const std::shared_ptr<Texture>& texture);
     Picture _whole_picture(Bitmap bitmap) const;
     Picture _derived(std::string_view name, Variant variant);
 
@@ -57,6 +66,7 @@ private:
     std::map<std::string, Picture, std::less<>> _files;
     std::map<std::pair<std::string, Variant>, Picture> _variants;
     std::set<std::string, std::less<>> _sheets;
+    std::map<std::weak_ptr<Texture>, Undecoded, std::owner_less<>> _undecoded;
     std::function<void(Texture&)> _upload;
 };
 

@@ -4,9 +4,18 @@
 #include "Classes/net/NetEngine.h"
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/login/LoginUI.h"
+#include "Platform/host/HostViews.h"
 #include "Sandbox/Sandbox.h"
 
 namespace driver {
+namespace {
+
+// A log-on announces every training that is over, and the banner would lie across the next pictures.
+void clear_banner() {
+    platform::remove_from_overlay<platform::NotificationBanner>();
+}
+
+}  // namespace
 
 void retype(Harness& game, const Path& field, const std::string& text) {
     game.tap(field);
@@ -28,6 +37,7 @@ void enter_hub(Harness& game, const std::string& account) {
     game.until_gone("LoginUI");
     if (game.shows("CreateRoleUI")) game.tap("button_create_role_ok");
     game.until("MainUI");
+    clear_banner();
 }
 
 void return_to_hub(Harness& game) {
@@ -39,7 +49,8 @@ void return_to_hub(Harness& game) {
     if (NetEngine::instance()->game_server_connected() && !account.role_id.empty()) {
         // One hub never follows another directly.
         show(make<Scene>());
-        return show(MainUI::scene());
+        show(MainUI::scene());
+        return clear_banner();
     }
     if (account.account_name.empty()) return enter_hub(game, sandbox::veteran_account);
     show(LoginUI::scene());
