@@ -39,6 +39,8 @@ Image& slot_image(const Node& root, int type) {
 }  // namespace
 
 bool ChessInfo::init() {
+    // Another player may own a hero that these tables do not know.
+    std::erase_if(_heroes, [](const auto& hero) { return !hero->meta; });
     if (_heroes.empty()) return false;
     const auto first = _shown_chess_id == 0 ? _heroes.cbegin() : _find_in_list(_shown_chess_id);
     if (first == _heroes.cend()) {

@@ -57,7 +57,6 @@ bool ChessList::init() {
     // A summon raises the rank-up signal only for the list that the hub opened itself.
     listen(GameSession::chess_add_inform_sig, &ChessList::refresh);
 
-    show_text(root, "LabelBMFont_chess_number", Player::instance()->chesses.size());
     _draw_hire_panel();
     _show_tab();
     return true;
@@ -76,7 +75,8 @@ void ChessList::refresh() {
 // ---- The two lists
 
 void ChessList::_show_tab() {
-    _tabs.current() == heroes_tab ? fill_chess() : fill_chess_sprite();
+    if (_tabs.current() == heroes_tab) return fill_chess();
+    fill_chess_sprite();
 }
 
 void ChessList::fill_chess() {
@@ -97,6 +97,7 @@ void ChessList::fill_chess_sprite() {
         return std::pair{souls.row->id == player.main_chess_id, souls.row->qualityBegin};
     });
     _pages->show(static_cast<int>(_souls.size()));
+    show_text(root(), "LabelBMFont_chess_number", player.chesses.size());
 }
 
 Widget& ChessList::_add_card(Widget& page, std::string_view card_template) const {
@@ -198,7 +199,11 @@ Widget& ChessList::_add_soul_card(Widget& page, const Souls& souls) {
     card.get<Image>("img_chess").set_picture(hero_picture(row.faceId));
     show_name(card.get<Text>("LabelBMFont_chess_name"), row.name, hero ? hero->quality : row.qualityBegin);
     show_text(card, "LabelBMFont_soul_number", souls.count);
-    hero ? _offer_rank_up(card, souls, hero->quality) : _offer_summon(card, souls);
+    if (hero) {
+        _offer_rank_up(card, souls, hero->quality);
+    } else {
+        _offer_summon(card, souls);
+    }
     return card;
 }
 

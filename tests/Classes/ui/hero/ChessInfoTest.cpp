@@ -110,6 +110,8 @@ TEST_F(ChessInfoTest, AnotherPlayersHeroesAreOnlyLookedAt) {
         theirs.push_back(std::make_shared<Chess>(*player.get_chess(id)));
         theirs.back()->level = 77;
     }
+    theirs.push_back(std::make_shared<Chess>(*theirs.front()));
+    theirs.front()->meta = nullptr;
     open_screen<ChessInfo>(driver::hub(*this), {}, theirs, 0, ChessInfo::Owner::other_player);
     set_count(item_id::xp_book, 1);
     shot("hero_detail_rival");

@@ -105,6 +105,7 @@ TEST_F(ChessListTest, SummonsAlsoInAListThatTheHubDidNotOpen) {
     wait(1);
     EXPECT_TRUE(player.get_chess(unowned_hero));
     EXPECT_NO_THROW(card_button("Button_up", unowned_hero));
+    EXPECT_EQ(text("ChessList/LabelBMFont_chess_number"), concat(player.chesses.size()));
     expect_state_equals_server();
 }
 
@@ -182,11 +183,15 @@ TEST_F(ChessListTest, SpendsScrollsUntilNoneIsLeftAlsoAcrossAReconnect) {
     expect_state_equals_server();
 }
 
-TEST_F(NewRoleTest, TheHeroListFillsItsPagesWithEmptyPlaces) {
-    open_screen<ChessList>(driver::hub(*this), {});
-    frame();
-    shot("hero_list_new_role");
-    EXPECT_EQ(count("ChessList/img_zanwu"), 4 - Player::instance()->chesses.size());
+TEST_F(ChessListTest, ALoneHeroWithoutSoulsLeavesEmptyPlaces) {
+    std::erase_if(player.chesses, [this](const auto& entry) { return entry.first != player.main_chess_id; });
+    for (auto& [chess_id, souls] : player.chess_souls) souls = 0;
+    open_roster();
+    shot("hero_list_alone");
+    EXPECT_EQ(count("ChessList/img_zanwu"), 3);
+    tap("ChessList/button_sprite");
+    EXPECT_EQ(count("ChessList/img_zanwu"), 4);
+    EXPECT_EQ(text("ChessList/LabelBMFont_page_number"), "1/1");
 }
 
 }  // namespace
