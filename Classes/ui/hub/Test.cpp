@@ -6,7 +6,9 @@
 #include "Classes/data/TipsMsg.h"
 #include "Classes/model/Player.h"
 #include "Classes/net/Send.h"
+#include "Classes/ui/battle/ToFightUILoading.h"
 #include "Classes/ui/hub/MainUI.h"
+#include "Engine/io/Files.h"
 
 bool Test::init() {
     Widget& root = add_layout("scene/main_ui/gm.ExportJson");
@@ -14,6 +16,7 @@ bool Test::init() {
     on_tap(root.get<Button>("ok_0"), &Test::reset_rob_cd, Feedback::press_and_sound);
     on_tap(root.get<Button>("Button_echarge"), &Test::test_charge, Feedback::press_and_sound);
     on_tap(root.get<Button>("pass_pve"), &Test::pass_pve, Feedback::none);
+    on_tap(root.get<Button>("playback_local_fight_file"), &Test::playback_local_file, Feedback::none);
     on_tap(root.get<Button>("close"), &Test::close, Feedback::sound);
     return true;
 }
@@ -57,4 +60,13 @@ void Test::test_charge() {
     player.set_sum_charge(*gold);
     if (player.vip_lv > earlier_level) TipsMsg::instance()->show(tip::vip_level_up, concat(player.vip_lv));
     if (MainUI::this_layer) MainUI::this_layer->draw_mainui();
+}
+
+void Test::playback_local_file() {
+    // From the folder that the game was started in.
+    const auto bytes = engine::read_file("fight_playback");
+    client_game::FightProcess record;
+    if (!bytes || !PackageGen::parse(record, *bytes))
+        return engine::log::warning("no battle in fight_playback");
+    Director::instance().replace_scene(ToFightUILoading::scene(record));
 }

@@ -12,6 +12,7 @@ private:
     void reset_rob_cd();
     void pass_pve();
     void test_charge();
+    void playback_local_file();
 
     // Nothing unless that input holds a whole number.
     std::optional<int> _number_in(std::string_view input) const;

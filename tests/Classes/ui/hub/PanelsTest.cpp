@@ -5,6 +5,7 @@
 #include "Classes/ui/hub/SystemLayer.h"
 #include "Classes/ui/hub/TipsQuit.h"
 #include "Engine/backend/Audio.h"
+#include "Engine/io/Files.h"
 #include "tests/support/HubTest.h"
 #include "tools/driver/Screens.h"
 
@@ -67,6 +68,20 @@ TEST_F(TestPanel, SendsOnlyWholePairsOfNumbers) {
     EXPECT_THAT(texts("MainUI"),
                 testing::Contains(fill_in(Localization::instance()->error_des(tip::vip_level_up), "10")));
     expect_state_equals_server();
+}
+
+TEST_F(TestPanel, ReplaysOnlyAFileThatHoldsABattle) {
+    driver::open_sample(*this, "Test");
+    std::filesystem::current_path(profile.path());
+    tap("playback_local_fight_file");
+    EXPECT_TRUE(log.take("fight_playback"));
+    profile.write("fight_playback", "");
+    tap("playback_local_fight_file");
+    EXPECT_TRUE(log.take("fight_playback"));
+
+    profile.write("fight_playback", engine::Files::instance().read("data/OpenStageFight").value());
+    tap("playback_local_fight_file");
+    EXPECT_TRUE(shows("ToFightUILoading"));
 }
 
 TEST_F(TipsQuitTest, OnlyYesEndsTheGame) {
