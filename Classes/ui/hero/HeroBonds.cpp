@@ -18,6 +18,13 @@ bool wears(const Chess& hero, int item_id) {
                                [item_id](const auto& piece) { return piece->meta->id == item_id; });
 }
 
+// The bright green needs an outline to be read on parchment.
+void light_up(Text& label) {
+    engine::TextStyle style = label.style();
+    style.outline = {.color = {6, 36, 10}, .width = 1};
+    label.set_style(std::move(style)).set_color(active_row_color);
+}
+
 void fill_row(Widget& row, const Bond& bond) {
     Text& name = show_text(row, "LabelBMFont_fate", bond.name);
     Text& attribute =
@@ -25,13 +32,13 @@ void fill_row(Widget& row, const Bond& bond) {
     Text& bonus = show_text(row, "LabelBMFont_fate_attr_number", "+", bond.percent, "%");
     name.set_color(colors::black);
     if (bond.is_active())
-        for (Text* label : {&name, &attribute, &bonus}) label->set_color(active_row_color);
+        for (Text* label : {&name, &attribute, &bonus}) light_up(*label);
 
     for (int number = 1; const Bond::Condition& condition : bond.conditions) {
         Text* const label = row.find<Text>(concat("Label_name", number++));
         if (!label) break;
-        label->set_text(condition.name).set_visible(true);
-        label->set_color(condition.met ? active_row_color : colors::black);
+        label->set_text(condition.name).set_visible(true).set_color(colors::black);
+        if (condition.met) light_up(*label);
     }
 }
 
