@@ -14,6 +14,8 @@ namespace bench {
 struct Budget {
     // A whole frame's time, as a multiple of what SDL alone takes for the same triangles.
     std::optional<double> times_bare;
+    // The processor time of a frame's update and draw list, at the 99th percentile.
+    std::optional<double> own_work_ms;
     // No frame rasterises a glyph or reads a file.
     bool still = false;
 };
@@ -21,8 +23,9 @@ struct Budget {
 struct BenchScene {
     using Fill = std::function<void(engine::Scene&)>;
 
-    BenchScene(std::string name, Budget budget, Fill fill)
-        : name(std::move(name)), budget(budget), fill(std::move(fill)) {
+    // A scene that changes as it runs says for how many frames.
+    BenchScene(std::string name, Budget budget, Fill fill, std::optional<int> frames = {})
+        : name(std::move(name)), budget(budget), fill(std::move(fill)), frames(frames) {
         all().push_back(this);
     }
 
@@ -34,6 +37,7 @@ struct BenchScene {
     std::string name;
     Budget budget;
     Fill fill;
+    std::optional<int> frames;
 };
 
 }  // namespace bench

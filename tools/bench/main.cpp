@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <iostream>
 
 #include "Engine/backend/Window.h"
@@ -26,11 +27,17 @@ void print_help() {
     benchmark::PrintDefaultHelp();
 }
 
-// Other work on the machine disturbs single frames, but hardly the median.
-double median(std::vector<double> values) {
-    const auto middle = values.begin() + std::ssize(values) / 2;
-    std::ranges::nth_element(values, middle);
-    return *middle;
+double percentile(std::vector<double> values, int percent) {
+    const auto place = values.begin() + std::ssize(values) * percent / 100;
+    std::ranges::nth_element(values, place);
+    return *place;
+}
+
+// Unlike real time, it stands still while the machine runs something else.
+double thread_milliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
 }
 
 class Bench {
@@ -44,15 +51,19 @@ public:
         const std::size_t glyphs_before = GlyphAtlas::instance().rasterised_count();
         const std::size_t reads_before = Files::instance().read_count();
         std::vector<double> ratios;
+        _own_work_ms.clear();
         while (state.KeepRunning()) {
             const double seconds = _time_frame();
             state.SetIterationTime(seconds);
             ratios.push_back(seconds / _time_bare_replay());
         }
-        Result& result = _results[&subject] = {median(std::move(ratios)),
-                                               GlyphAtlas::instance().rasterised_count() - glyphs_before,
-                                               Files::instance().read_count() - reads_before};
+        // Other work on the machine disturbs single frames, but hardly the median.
+        Result& result =
+            _results[&subject] = {percentile(std::move(ratios), 50), percentile(_own_work_ms, 99),
+                                  GlyphAtlas::instance().rasterised_count() - glyphs_before,
+                                  Files::instance().read_count() - reads_before};
         state.counters = {{"times_bare", result.times_bare},
+                          {"own_work_ms_p99", result.own_work_ms},
                           {"batches", static_cast<double>(_list.batches().size())},
                           {"glyphs_made", static_cast<double>(result.glyphs_made)},
                           {"files_read", static_cast<double>(result.files_read)}};
@@ -62,7 +73,11 @@ public:
     bool report_budgets() const {
         bool kept = !_logged_trouble;
         for (const auto& [scene, result] : _results) {
-            const bool too_slow = scene->budget.times_bare && result.times_bare > *scene->budget.times_bare;
+            const auto over = [](double value, std::optional<double> limit) {
+                return limit && value > *limit;
+            };
+            const bool too_slow = over(result.times_bare, scene->budget.times_bare) ||
+                                  over(result.own_work_ms, scene->budget.own_work_ms);
             const bool stirred = scene->budget.still && result.glyphs_made + result.files_read > 0;
             if (too_slow || stirred) std::cerr << scene->name << " is over its budget\n";
             kept = kept && !too_slow && !stirred;
@@ -73,6 +88,7 @@ public:
 private:
     struct Result {
         double times_bare;
+        double own_work_ms;
         std::size_t glyphs_made;
         std::size_t files_read;
     };
@@ -87,14 +103,17 @@ private:
 
     double _time_frame() {
         return _time([this] {
+            const double start = thread_milliseconds();
             _game.frame();
-            _window.show_frame();
+            _list.begin({{}, design_size});
+            Director::instance().draw(_list);
+            _own_work_ms.push_back(thread_milliseconds() - start);
+            _window.renderer().draw(_list);
+            _window.renderer().present();
         });
     }
 
     double _time_bare_replay() {
-        _list.begin({{}, design_size});
-        Director::instance().draw(_list);
         const BareReplay replay(_window.renderer(), _list);
         return _time([&] { replay.show(); });
     }
@@ -109,6 +128,7 @@ private:
     Window _window{Window::Offscreen{}};
     driver::Harness _game{_profile.path()};
     DrawList _list;
+    std::vector<double> _own_work_ms;  // of each frame
     std::map<const BenchScene*, Result> _results;
 };
 
@@ -121,10 +141,10 @@ int main(int argc, char** argv) {
 
     bench::Bench bench;
     for (const bench::BenchScene* scene : bench::BenchScene::all()) {
-        benchmark::RegisterBenchmark(
-            scene->name.c_str(), [&bench, scene](benchmark::State& state) { bench.measure(*scene, state); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        auto* const run = benchmark::RegisterBenchmark(
+            scene->name.c_str(), [&bench, scene](benchmark::State& state) { bench.measure(*scene, state); });
+        run->UseManualTime()->Unit(benchmark::kMillisecond);
+        if (scene->frames) run->Iterations(*scene->frames);
     }
     const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
     benchmark::Shutdown();

@@ -2,7 +2,10 @@
 
 namespace {
 
-using BattleReplies = RepliesTest;
+// The counters follow a fight even where there is no hub to show it.
+struct BattleReplies : RepliesTest {
+    BattleReplies() { MainUI::this_layer = nullptr; }
+};
 
 const std::string won = R"(process { winnerId: "me" } )";
 const std::string lost = R"(process { winnerId: "them" } )";
