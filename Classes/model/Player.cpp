@@ -24,7 +24,9 @@ void erase_by_id(std::vector<Record>& records, std::string id) {  // a copy: it 
 auto is_mark_of(int type, bool by_slot_type) {
     return [=](int meta_id) {
         const MetaItem* row = MetaData::instance()->get_item(meta_id);
-        return row && (by_slot_type ? row->vs[equipment_vs::slot_type] : row->type) == type;
+        if (!row) return false;
+        if (!by_slot_type) return row->type == type;
+        return row->type == item_type::equipment && row->vs[equipment_vs::slot_type] == type;
     };
 }
 

@@ -1,7 +1,16 @@
 #include "Classes/ui/hero/ChessEquipLayer.h"
 
 #include "Classes/model/Player.h"
+#include "Classes/ui/hub/HubTags.h"
+#include "Classes/ui/item/EquipOpLayer.h"
+#include "Classes/ui/item/EquipmentChoosers.h"
 #include "Classes/ui/item/EquipmentSheet.h"
+
+namespace {
+
+constexpr int above_the_detail = 999;
+
+}  // namespace
 
 bool ChessEquipLayer::init() {
     const std::shared_ptr<Chess> wearer = Player::instance()->get_chess(_chess_id);
@@ -20,9 +29,11 @@ bool ChessEquipLayer::init() {
 }
 
 void ChessEquipLayer::strengthen_btn_click() {
-    close();
+    switch_to<EquipOpLayer>({.z = above_the_detail, .tag = hero_detail_tag::equipment_operation},
+                            EquipAddress{_equip_id, _chess_id, _slot_type});
 }
 
 void ChessEquipLayer::change() {
-    close();
+    switch_to<ChangeEquipLayer>({.z = above_the_detail, .tag = hero_detail_tag::equipment_change}, _slot_type,
+                                _chess_id);
 }

@@ -10,6 +10,8 @@
 #include "Classes/ui/hero/HeroBonds.h"
 #include "Classes/ui/hero/ShengJiLayer.h"
 #include "Classes/ui/hero/SkillLayer.h"
+#include "Classes/ui/item/EquipOpLayer.h"
+#include "Classes/ui/item/EquipmentChoosers.h"
 #include "Classes/ui/kit/CardPages.h"
 #include "Classes/ui/kit/Icons.h"
 #include "Classes/ui/kit/TPageView.h"
@@ -202,6 +204,9 @@ void ChessInfo::refresh() {
     if (!hero) return;
     show_changed_attr_animation(hero->attr);
     fill_chess_attr(*hero);
+    if (auto* const operations = child<EquipOpLayer>(hero_detail_tag::equipment_operation))
+        operations->refresh();
+    if (auto* const change = child<ChangeEquipLayer>(hero_detail_tag::equipment_change)) change->refresh();
     if (auto* const skill = child<SkillLayer>(hero_detail_tag::power_skill)) skill->refresh();
 }
 
@@ -224,7 +229,12 @@ void ChessInfo::switch_button_click(int tab) {
 }
 
 void ChessInfo::equipment_btn_click(Widget& slot) {
-    if (slot.child(worn_piece_tag)) open<ChessEquipLayer>(slot.tag(), _shown_chess_id);
+    if (slot.child(worn_piece_tag)) {
+        open<ChessEquipLayer>(slot.tag(), _shown_chess_id);
+    } else {
+        open_screen<ChangeEquipLayer>(*this, {.tag = hero_detail_tag::equipment_change}, slot.tag(),
+                                      _shown_chess_id);
+    }
 }
 
 void ChessInfo::xihun_btn_click() {

@@ -118,8 +118,12 @@ TEST_F(PlayerTest, AChapterIsPlayableOnlyUpToItsFirstClosedStage) {
 TEST_F(PlayerTest, MarksGoByItemTypeOrSlotType) {
     player.unchecked_items = {20, 10, 999, 30, 12, 10};
     EXPECT_EQ(player.count_items_uncheck(item_type::equipment, false), 3);
-    player.remove_items_uncheck(item_type::gem, false);
+    // The first value of the ruby's row is that of armour, and the material's that of a weapon.
+    EXPECT_EQ(player.count_items_uncheck(slot_type::armour, true), 2);
+    EXPECT_EQ(player.count_items_uncheck(slot_type::weapon, true), 1);
     player.remove_items_uncheck(slot_type::armour, true);
+    EXPECT_THAT(player.unchecked_items, ElementsAre(20, 999, 30, 12));
+    player.remove_items_uncheck(item_type::gem, false);
     EXPECT_THAT(player.unchecked_items, ElementsAre(999, 30, 12));
 }
 
