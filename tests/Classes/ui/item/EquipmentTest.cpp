@@ -402,6 +402,26 @@ TEST_F(EquipmentTest, APieceIsWornReplacedAndPassedToAnotherHero) {
     expect_state_equals_server();
 }
 
+TEST_F(EquipmentTest, AChooserWithNothingToOfferShowsEmptyPlacesAndCanBeLeft) {
+    own_only({{rare_spear, 1}});
+    open_operations();
+    tap("EquipOpLayer/Panel_menu/Button_insert");
+    tap("EquipOpLayer/Button_insert01");
+    shot("equipment_gem_chooser_empty");
+    EXPECT_EQ(count("ChooseInsertGemLayer/img_zanwu"), 4u);
+    tap("ChooseInsertGemLayer/Button_pre");
+    tap("EquipOpLayer/Button_pre");
+    tap("EquipmentUI/Button_close");
+
+    open_detail(bramble);
+    tap("ChessInfo/equip_img3");
+    shot("equipment_change_empty");
+    EXPECT_EQ(count("ChangeEquipLayer/img_zanwu"), 4u);
+    tap("ChangeEquipLayer/Button_close");
+    EXPECT_FALSE(shows("ChangeEquipLayer"));
+    EXPECT_THAT(take_requests(), IsEmpty());
+}
+
 TEST_F(EquipmentTest, ALeaderNamedLikeTheWearerKeepsItsOwnPiece) {
     const EquipVo worn = player.get_all_equipment_vo(slot_type::belt).front();
     ASSERT_NE(worn.owner_chess_id, player.main_chess_id);
