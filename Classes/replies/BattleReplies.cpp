@@ -6,6 +6,7 @@
 #include "Classes/net/GameSession.h"
 #include "Classes/ui/battle/ToFightUILoading.h"
 #include "Classes/ui/hub/MainUI.h"
+#include "Classes/ui/mode/PveLayer.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ bool player_won(const client_game::FightProcess& record) {
 
 void GameSession::pve_ack(const client_game::PveACK& ack) {
     Player& player = *Player::instance();
-    if (player_won(ack.process())) player.update_pve_record(ack.pvesceneid(), ack.star(), difficulty::easy);
+    if (player_won(ack.process())) player.update_pve_record(ack.pvesceneid(), ack.star(), PveLayer::diff);
     ++player.pve_times[ack.pvesceneid()];
     if (MainUI::this_layer) MainUI::this_layer->fight_ack(ack);
 }

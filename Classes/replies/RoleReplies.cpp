@@ -59,10 +59,11 @@ void GameSession::log_on() {
 
 void GameSession::role_log_on(const client_game::RoleInfo& info) {
     if (MainUI::this_layer) {
+        // What was asked on the old link will never be answered. What screens have counted ahead is undone
+        // first, since the server's numbers are right as they come.
+        refusal_sig();
         Player::instance()->init(info);
         MainUI::this_layer->reconnect_ok();
-        // What was asked on the old link will never be answered.
-        refusal_sig();
     } else if (auto* const login = running_screen<LoginUI>()) {
         login->role_login_ack_arrive(info);
     }

@@ -5,6 +5,7 @@
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/login/LoginUI.h"
 #include "Platform/host/HostViews.h"
+#include "Classes/ui/login/ToMainUILoading.h"
 #include "Sandbox/Sandbox.h"
 
 namespace driver {
@@ -35,7 +36,12 @@ void enter_hub(Harness& game, const std::string& account) {
     sign_in(game, account);
     game.tap("LoginUI/Button_login");
     game.until_gone("LoginUI");
-    if (game.shows("CreateRoleUI")) game.tap("button_create_role_ok");
+    if (game.shows("CreateRoleUI")) {
+        game.tap("button_create_role_ok");
+        // The story and the opening battle take a minute, and change nothing.
+        game.until("StoryLayer");
+        Director::instance().replace_scene(ToMainUILoading::scene());
+    }
     game.until("MainUI");
     clear_banner();
 }

@@ -10,6 +10,7 @@
 #include "Classes/ui/battle/Dialog.h"
 #include "Classes/ui/battle/FightAssets.h"
 #include "Classes/ui/battle/FightUnit.h"
+#include "Classes/ui/battle/StoryLayer.h"
 #include "Classes/ui/kit/Effects.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/scene/PictureCache.h"
@@ -243,7 +244,7 @@ void FightUI::_dialog_after() {
 void FightUI::check_out() {
     root().set_enabled(false);
     _set_speed(1);
-    if (_occasion.opening) return;
+    if (_occasion.opening) return Director::instance().replace_scene(StoryLayer::scene(story_id::after_battle));
 
     const Placement on_top{.z = z::popup};
     const bool is_boss_fight = return_to == ReturnTo::world_boss;

@@ -3,10 +3,14 @@
 #include "Classes/model/Player.h"
 #include "Classes/ui/battle/ToFightUILoading.h"
 #include "Classes/ui/hub/MainUI.h"
+#include "Classes/ui/mode/PveLayer.h"
 
 void MainUI::fight_ack(const client_game::PveACK& ack) {
-    if (const MetaPveScene* const stage = MetaData::instance()->get_pve_scene(ack.pvesceneid()))
+    if (const PveLayer* const map = child<PveLayer>(hub_tag::stage_map)) {
+        Player::instance()->return_big_scene_id = map->chapter();
+    } else if (const MetaPveScene* const stage = MetaData::instance()->get_pve_scene(ack.pvesceneid())) {
         Player::instance()->return_big_scene_id = stage->bigId;
+    }
     Director::instance().replace_scene(ToFightUILoading::scene(ack));
 }
 

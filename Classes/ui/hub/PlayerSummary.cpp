@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int full_stamina = 20;
 constexpr int first_leader = 1900;
 constexpr int last_leader = 1903;
 

@@ -4,6 +4,9 @@
 
 #include "Classes/ui/kit/Ui.h"
 
+// What energy and vigor refill to by themselves.
+inline constexpr int full_stamina = 20;
+
 // The leader's name and level, the three currencies and the VIP badge.
 void show_player_summary(const Node& panel, std::string_view money_label, std::string_view honor_label);
 // Energy and vigor, as numbers and as bars.

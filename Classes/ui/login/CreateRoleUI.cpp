@@ -11,7 +11,7 @@
 #include "Classes/ui/kit/Effects.h"
 #include "Classes/ui/login/CloudSea.h"
 #include "Classes/ui/login/SignInSteps.h"
-#include "Classes/ui/login/ToMainUILoading.h"
+#include "Classes/ui/battle/StoryLayer.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/widgets/Layouts.h"
 
@@ -73,5 +73,5 @@ void CreateRoleUI::create_role_msg_arrive(const client_game::RoleInfo& role_info
     // A reconnect logs on by this id, and no server list brings it before the next sign-in.
     AccountInfo::instance()->role_id = role_info.id();
     engine::Audio::instance().stop_music();
-    Director::instance().replace_scene(ToMainUILoading::scene());
+    Director::instance().replace_scene(StoryLayer::scene(story_id::before_battle));
 }
