@@ -27,6 +27,8 @@ protected:
         use_baked_fonts();  // which also finds the broadcasts' wording
 
         player.init(whole_message<client_game::RoleInfo>(role));
+        // On the first step the hub would open the stage map, and these tables have no stages.
+        Player::instance()->guide_step = 2;
         _hub = MainUI::scene();
 
         TipsMsg::instance()->set_host_layer(*_scene);

@@ -45,10 +45,12 @@ TEST_F(SignInJourney, AFirstRunCreatesARoleThatCanReconnect) {
     driver::retype(*this, "role_name_label", "Lin Reed");
     tap("button_create_role_ok");
 
+    until("FightUI");
+    tap("Button_skip");
+    until("ToMainUILoading");
+
     std::vector<std::string> progress;
-    for (; shows("ToMainUILoading") || shows("CreateRoleUI"); frame()) {
-        if (shows("ToMainUILoading")) progress.push_back(text("LabelBMFont_loading"));
-    }
+    for (; shows("ToMainUILoading"); frame()) progress.push_back(text("LabelBMFont_loading"));
     EXPECT_THAT(progress, ElementsAre("0%", "17%", "34%", "51%", "68%", "85%", "100%"));
     until("MainUI");
     EXPECT_EQ(Player::instance()->name, "Lin Reed");
