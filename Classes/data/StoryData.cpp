@@ -31,7 +31,8 @@ bool add_image(XmlElement entry, StoryData::Story& story) {
     StoryData::Img image;
     image.name = entry["img_name"].text();
     if (!read(entry["img_anchor"], image.anchor) || !read(entry["img_begin_time"], image.begin_time) ||
-        !read(entry["img_end_time"], image.end_time) || !read(entry["img_bigin_position"], image.begin_position) ||
+        !read(entry["img_end_time"], image.end_time) ||
+        !read(entry["img_bigin_position"], image.begin_position) ||
         !read(entry["img_end_position"], image.end_position))
         return false;
     story.length = std::max(story.length, image.end_time);

@@ -1,4 +1,5 @@
-// The two cut-scenes around the opening battle, from "data/story.xml". Times are seconds from a story's start.
+// The two cut-scenes around the opening battle, from "data/story.xml". Times are seconds from a story's
+// start.
 #pragma once
 
 #include <array>

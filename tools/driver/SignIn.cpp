@@ -4,8 +4,8 @@
 #include "Classes/net/NetEngine.h"
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/login/LoginUI.h"
-#include "Platform/host/HostViews.h"
 #include "Classes/ui/login/ToMainUILoading.h"
+#include "Platform/host/HostViews.h"
 #include "Sandbox/Sandbox.h"
 
 namespace driver {

@@ -30,8 +30,11 @@ const Area campaign_screens{
     over_hub<LootEquipmentLayer>(halberd, 1, true),
     over_hub<LootEquipForShopLayer>(halberd, 1),
     over_hub<LootItemIntroLayer>(halberd),
-    over_hub<LootBoxLayer>(std::vector<std::pair<int, int>>{
-        {item_id::money, 20'000}, {item_id::gold, 50}, {halberd, 1}, {ruby, 2}, {item_id::soul_of(whitemane), 10}}),
+    over_hub<LootBoxLayer>(std::vector<std::pair<int, int>>{{item_id::money, 20'000},
+                                                            {item_id::gold, 50},
+                                                            {halberd, 1},
+                                                            {ruby, 2},
+                                                            {item_id::soul_of(whitemane), 10}}),
 };
 
 }  // namespace

@@ -244,7 +244,8 @@ void FightUI::_dialog_after() {
 void FightUI::check_out() {
     root().set_enabled(false);
     _set_speed(1);
-    if (_occasion.opening) return Director::instance().replace_scene(StoryLayer::scene(story_id::after_battle));
+    if (_occasion.opening)
+        return Director::instance().replace_scene(StoryLayer::scene(story_id::after_battle));
 
     const Placement on_top{.z = z::popup};
     const bool is_boss_fight = return_to == ReturnTo::world_boss;

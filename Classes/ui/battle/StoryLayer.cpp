@@ -56,18 +56,21 @@ void StoryLayer::_show(const StoryData::Img& image) {
     const float lateness = _elapsed - image.begin_time;
     Image& picture = add<Image>(image.name);
     picture.set_anchor(image.anchor).set_position(image.begin_position);
-    picture.run(act::sequence(act::move_to(image.end_time + lateness, image.end_position), act::remove_self()));
+    picture.run(
+        act::sequence(act::move_to(image.end_time + lateness, image.end_position), act::remove_self()));
 }
 
 void StoryLayer::_show(const StoryData::Arm& armature) {
     load_armature(armature.name);
-    if (engine::Files::instance().exists(concat("fight/", armature.name, "1.png"))) load_armature(armature.name, 1);
+    if (engine::Files::instance().exists(concat("fight/", armature.name, "1.png")))
+        load_armature(armature.name, 1);
     play_armature(*this, armature.name, screen_center, armature_z);
 }
 
 void StoryLayer::_finish() {
     schedule_update(false);
-    if (_story != story_id::before_battle) return Director::instance().replace_scene(ToMainUILoading::scene());
+    if (_story != story_id::before_battle)
+        return Director::instance().replace_scene(ToMainUILoading::scene());
     engine::PictureCache::instance().load_sheet("ui/face.plist");
     Director::instance().replace_scene(ToFightUILoading::scene(opening_record()));
 }

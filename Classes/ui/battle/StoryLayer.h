@@ -1,4 +1,5 @@
-// Plays one of a new role's two cut-scenes. The first ends in the opening battle, the second on the way to the hub.
+// Plays one of a new role's two cut-scenes. The first ends in the opening battle, the second on the way to
+// the hub.
 #pragma once
 
 #include "Classes/data/StoryData.h"

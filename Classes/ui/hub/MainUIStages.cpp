@@ -17,7 +17,8 @@ void MainUI::_open_stage_map() {
 }
 
 void MainUI::show_pve_with_loot(int item_id, int count) {
-    if (Node* const map = child(hub_tag::stage_map)) open_item_popup(*map, ItemOccasion::stage_drop, item_id, count);
+    if (Node* const map = child(hub_tag::stage_map))
+        open_item_popup(*map, ItemOccasion::stage_drop, item_id, count);
 }
 
 void MainUI::show_self() {

@@ -66,7 +66,9 @@ Popup* open_for_gain(Node& parent, const MetaItem& item, int count, Placement eq
         case item_type::passive_skill_book:
             return open_screen<LootPassiveBookLayer>(parent, {}, item.id, count);
         case item_type::formula: return open_screen<LootFormulaLayer>(parent, {}, item.id, count);
-        default: return open_screen<LootGoodLayer>(parent, {}, item.id, count);
+        default:
+            engine::log::debug("loot good :: else");
+            return open_screen<LootGoodLayer>(parent, {}, item.id, count);
     }
 }
 

@@ -8,10 +8,10 @@
 #include "Classes/model/Player.h"
 #include "Classes/net/NetEngine.h"
 #include "Classes/net/Send.h"
+#include "Classes/ui/battle/StoryLayer.h"
 #include "Classes/ui/kit/Effects.h"
 #include "Classes/ui/login/CloudSea.h"
 #include "Classes/ui/login/SignInSteps.h"
-#include "Classes/ui/battle/StoryLayer.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/widgets/Layouts.h"
 

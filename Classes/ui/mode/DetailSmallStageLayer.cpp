@@ -33,8 +33,9 @@ bool has_free_reset() {
 void show_mercenary(const Button& place, const client_game::HireChessInfo& mercenary) {
     if (const MetaChess* const hero = MetaData::instance()->get_chess(mercenary.chessid()))
         show_icon(place.get<Image>("head"), hero->faceId, mercenary.qty());
-    show_text(place, "name",
-              mercenary.name().empty() ? RandomName::instance()->name_with_out_player_name() : mercenary.name());
+    show_text(
+        place, "name",
+        mercenary.name().empty() ? RandomName::instance()->name_with_out_player_name() : mercenary.name());
     show_text(place, "cost", mercenary.money());
 }
 
@@ -48,10 +49,11 @@ bool DetailSmallStageLayer::init() {
     _reset_button = &root.get<Button>("Button_reset");
     on_tap(root.get<Button>("Button_close"), &DetailSmallStageLayer::close, Feedback::sound);
     on_tap(*_reset_button, &DetailSmallStageLayer::reset_click, Feedback::press_and_sound);
-    on_tap(root.get<Button>("Button_fight"), &DetailSmallStageLayer::fight_btn_click, Feedback::press_and_sound);
+    on_tap(root.get<Button>("Button_fight"), &DetailSmallStageLayer::fight_btn_click,
+           Feedback::press_and_sound);
     on_tap(root.get<Button>("Button_fight_saodang"), &DetailSmallStageLayer::sweep_fight_btn_click,
            Feedback::press_and_sound);
-    for (int place = 0; Button*& button : _chess_btn) {
+    for (int place = 0; Button * &button : _chess_btn) {
         button = &root.get<Button>(concat("Button_freind", place + 1));
         button->set_tag(place++);
         on_tap(*button, &DetailSmallStageLayer::hire_chess_click, Feedback::none);
@@ -188,7 +190,8 @@ void DetailSmallStageLayer::fight_btn_click(Widget& button) {
         hire.set_id(_mercenaries[*_selected].roleid());
         send(GameCommand::pve_hire_chess, hire);
     }
-    if (const auto guide = GuideLayer::guide_layer()) guide->save_step_info(guide_trigger::stage_fought, _stage_id);
+    if (const auto guide = GuideLayer::guide_layer())
+        guide->save_step_info(guide_trigger::stage_fought, _stage_id);
 
     client_game::Pve request;
     request.set_id(_stage_id);

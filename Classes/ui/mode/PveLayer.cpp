@@ -32,7 +32,8 @@ void show_fight_count(const Node& button, const MetaPveScene& stage) {
 int heroes_expected_at(int level) {
     constexpr int at_first = 3;
     constexpr int one_more_at[] = {10, 20, 25, 30, 40};
-    return at_first + static_cast<int>(std::ranges::count_if(one_more_at, [&](int step) { return level >= step; }));
+    return at_first +
+           static_cast<int>(std::ranges::count_if(one_more_at, [&](int step) { return level >= step; }));
 }
 
 }  // namespace
@@ -107,7 +108,8 @@ void PveLayer::_build_pages() {
 int PveLayer::_chapter_to_show() {
     Player& player = *Player::instance();
     const int fought_in = std::exchange(player.return_big_scene_id, Player::none);
-    const bool finished = player.marked_last_stage_id != Player::none && player.has_passed(player.marked_last_stage_id);
+    const bool finished =
+        player.marked_last_stage_id != Player::none && player.has_passed(player.marked_last_stage_id);
     if (finished) player.marked_last_stage_id = Player::none;
 
     if (fought_in == Player::none) {
@@ -116,7 +118,8 @@ int PveLayer::_chapter_to_show() {
     }
     engine::log::debug("-->:", fought_in);
     const std::set<int> chapters = MetaData::instance()->all_big_scene_id();
-    const bool moves_on = finished && !chapters.empty() && fought_in + 1 < *chapters.rbegin() && fought_in <= max_chapters;
+    const bool moves_on =
+        finished && !chapters.empty() && fought_in + 1 < *chapters.rbegin() && fought_in <= max_chapters;
     return moves_on ? fought_in + 1 : fought_in;
 }
 
@@ -210,7 +213,8 @@ void PveLayer::tpageViewEvent(TPageViewEventType event) {
         island_animation(page);
         return;
     }
-    for (Button* const button : _difficulty_buttons) button->set_visible(event == TPageViewEventType::drag_ended);
+    for (Button* const button : _difficulty_buttons)
+        button->set_visible(event == TPageViewEventType::drag_ended);
 }
 
 // ---- The difficulties
@@ -221,8 +225,10 @@ void PveLayer::_light_difficulty() {
 
 void PveLayer::diff_btn_click(Widget& button) {
     const int wanted = button.tag();
-    if (wanted != difficulty::easy && !Player::instance()->pve_big_scene_three_star_pass(_chapter, wanted - 1))
-        return TipsMsg::instance()->show(wanted == difficulty::normal ? tip::normal_locked : tip::hard_locked);
+    if (wanted != difficulty::easy &&
+        !Player::instance()->pve_big_scene_three_star_pass(_chapter, wanted - 1))
+        return TipsMsg::instance()->show(wanted == difficulty::normal ? tip::normal_locked
+                                                                      : tip::hard_locked);
     if (std::exchange(diff, wanted) == wanted) return;
     _light_difficulty();
     draw_list();

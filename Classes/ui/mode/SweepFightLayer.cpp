@@ -43,10 +43,14 @@ bool SweepFightLayer::_may_sweep() const {
         TipsMsg::instance()->show(tip, argument);
         return false;
     };
-    if (player.pve_record(_stage_id, PveLayer::diff) < max_stage_stars) return refuse(tip::sweep_needs_three_stars);
-    if (player.pve_times_today(_stage_id) + fights_per_sweep > _stage->timesLimit) return refuse(tip::stage_limit);
-    if (player.energy < fights_per_sweep) return refuse(tip::not_enough, Localization::instance()->energy_name);
-    if (player.vip_lv < sweep_vip_level && player.level() < sweep_leader_level) return refuse(tip::sweep_locked);
+    if (player.pve_record(_stage_id, PveLayer::diff) < max_stage_stars)
+        return refuse(tip::sweep_needs_three_stars);
+    if (player.pve_times_today(_stage_id) + fights_per_sweep > _stage->timesLimit)
+        return refuse(tip::stage_limit);
+    if (player.energy < fights_per_sweep)
+        return refuse(tip::not_enough, Localization::instance()->energy_name);
+    if (player.vip_lv < sweep_vip_level && player.level() < sweep_leader_level)
+        return refuse(tip::sweep_locked);
     return true;
 }
 

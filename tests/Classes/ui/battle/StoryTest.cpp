@@ -37,7 +37,8 @@ TEST_F(Story, APictureGlidesForItsEndTimeAndABadEntryIsLeftOut) {
                       "<img_bigin_position>{0,10}</img_bigin_position>"
                       "<img_end_position>{500, 10.5}</img_end_position></a>");
     };
-    profile.write("data/story.xml", "<s><story2>" + picture_entry("{0,0}") + picture_entry("0,0") + "</story2></s>");
+    profile.write("data/story.xml",
+                  "<s><story2>" + picture_entry("{0,0}") + picture_entry("0,0") + "</story2></s>");
     show(StoryLayer::scene(story_id::after_battle));
     EXPECT_TRUE(log.take("cannot read <a> in <story2>"));
     const Node& layer = node("StoryLayer");

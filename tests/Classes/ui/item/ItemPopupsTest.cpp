@@ -69,8 +69,8 @@ TEST_F(ItemPopups, OnlyAnOwnedPieceShowsItsGrowthAndTheWayToWearIt) {
 
 TEST_F(ItemPopups, AnOrderedBoxShowsItsFirstItemOrGoesWhenRefused) {
     open(ItemOccasion::box_ordered, item_id::gem_box);
-    push(GameCommand::buy,
-         whole_message<client_game::BuyACK>(concat("items { itemId: ", gem, " num: 4 } items { itemId: 1 num: 9 }")));
+    push(GameCommand::buy, whole_message<client_game::BuyACK>(
+                               concat("items { itemId: ", gem, " num: 4 } items { itemId: 1 num: 9 }")));
     EXPECT_EQ(text("LootGemLayer/LabelBMFont_has_number"), "4");
     push(GameCommand::fail, whole_message<common::Fail>());
     tap("LootGemLayer/Button_continue");
@@ -90,6 +90,13 @@ TEST_F(ItemPopups, AFormulaLeadsToCastingOnlyPastItsGate) {
     EXPECT_FALSE(shows("LootFormulaLayer"));
 }
 
+TEST_F(ItemPopups, AnActivitysItemLeadsAwayFromTheStageMap) {
+    tap("Button_pve");
+    open_screen<LootActivityLayer>(node("PveLayer"), {}, item_id::xp_book, 1);
+    tap("Button_check");
+    EXPECT_FALSE(shows("PveLayer"));
+}
+
 TEST_F(ItemPopups, AListShowsEightItemsAtMostAndClosesOnAnyTap) {
     for (const std::size_t length : {3, 10}) {
         open_screen<LootBoxLayer>(*MainUI::this_layer, {}, std::vector(length, std::pair(belt, 2)));
@@ -100,11 +107,14 @@ TEST_F(ItemPopups, AListShowsEightItemsAtMostAndClosesOnAnyTap) {
 }
 
 TEST_F(ItemPopups, WithoutAPotionARefillIsBoughtOnceItsPriceIsKnown) {
-    edit_role([](sandbox::Role& role) { role.pay({item_id::vigor_potion, role.count_of(item_id::vigor_potion)}); });
+    edit_role([](sandbox::Role& role) {
+        role.pay({item_id::vigor_potion, role.count_of(item_id::vigor_potion)});
+    });
     tap("Button_team_info");
     ignore_next(GameCommand::query_price);
     tap("Button_buy_tili");
-    EXPECT_EQ(last_request<client_game::QueryPrice>(GameCommand::query_price).itemid(), item_id::vigor_potion);
+    EXPECT_EQ(last_request<client_game::QueryPrice>(GameCommand::query_price).itemid(),
+              item_id::vigor_potion);
     EXPECT_FALSE(shows("img_notice1") || shows("Button_use") || node("Button_buy_use").is_touchable());
 
     push(GameCommand::query_price, whole_message<client_game::QueryPriceACK>("price: 30"));

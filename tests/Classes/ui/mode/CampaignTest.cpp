@@ -39,7 +39,8 @@ protected:
     }
 
     void set_fights_today(int id, int count) {
-        edit_role([=](sandbox::Role& role) { sandbox::tally(*role.info.mutable_pvetimes(), id).set_n(count); });
+        edit_role(
+            [=](sandbox::Role& role) { sandbox::tally(*role.info.mutable_pvetimes(), id).set_n(count); });
         player.pve_times[id] = count;
     }
 
@@ -52,7 +53,9 @@ protected:
         return testing::Value(texts("MainUI"), Contains(notice));
     }
 
-    std::string count_on_map(int id) { return node("ListView_xiaoguan").child(id)->get<Text>("level_number").text(); }
+    std::string count_on_map(int id) {
+        return node("ListView_xiaoguan").child(id)->get<Text>("level_number").text();
+    }
     int chapter() { return node<PveLayer>("PveLayer").chapter(); }
     bool is_grey(int chapter) { return node(concat("page", chapter, "/ImageView")).color() != colors::white; }
     static const MetaPveScene& stage(int id) { return *MetaData::instance()->get_pve_scene(id); }
