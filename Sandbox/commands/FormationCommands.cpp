@@ -14,6 +14,8 @@ void set_formation(Player& player, const client_game::SetTactics& request) {
     std::set<int> heroes;
     std::set<std::pair<int, int>> cells;
     FormationLimits left = formation_limits(player.level());
+    // The editor lets a reserve be dragged onto any free cell of the field.
+    if (left.reserve > 0) left.field = battle::grid_rows * battle::reserve_column;
     for (const auto& cell : request.info()) {
         require(cell.row() >= 0 && cell.row() < battle::grid_rows && cell.col() >= 0 &&
                 cell.col() < grid_columns);

@@ -7,7 +7,9 @@
 #include "Classes/net/GameSession.h"
 #include "Classes/net/Send.h"
 #include "Classes/ui/hero/ChessInfo.h"
+#include "Classes/ui/hero/ChessTrainLayer.h"
 #include "Classes/ui/hero/ChessUpInfoLayer.h"
+#include "Classes/ui/hero/RecruitCards.h"
 #include "Classes/ui/kit/Effects.h"
 #include "Classes/ui/kit/Icons.h"
 
@@ -165,7 +167,9 @@ void ChessList::_pick(Widget& button) {
     close();
 }
 
-void ChessList::train_button_click() {}
+void ChessList::train_button_click() {
+    switch_to<ChessTrainLayer>({});
+}
 
 // ---- Hiring out
 
@@ -264,5 +268,9 @@ void ChessList::_celebrate() {
 }
 
 void ChessList::_show_result(Result result, int chess_id) {
-    if (result == Result::rank_up) open<ChessUpInfoLayer>(chess_id);
+    if (result == Result::rank_up) {
+        open<ChessUpInfoLayer>(chess_id);
+    } else {
+        open<RecruitChessInfoUI>(chess_id, false);
+    }
 }

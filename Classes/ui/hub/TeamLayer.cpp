@@ -2,6 +2,7 @@
 
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
+#include "Classes/ui/hero/TacticsArrange.h"
 #include "Classes/ui/hub/PlayerSummary.h"
 #include "Classes/ui/hub/SystemLayer.h"
 #include "Classes/ui/item/ItemUsesLayer.h"
@@ -14,6 +15,8 @@ bool TeamLayer::init() {
     on_tap(root.get<Button>("Button_buy_tili"), &TeamLayer::vigor_add_btn_click, Feedback::none);
     on_tap(
         root.get<Button>("Button_system"), [this] { open<SystemLayer>(); }, Feedback::sound);
+    on_tap(
+        root.get<Button>("Button_tactics"), [this] { open<TacticsArrange>(); }, Feedback::sound);
     listen(GameSession::quick_buy_success_sig, &TeamLayer::refresh);
     draw_ui();
     return true;
