@@ -12,6 +12,7 @@
 #include "Classes/ui/login/CreateRoleUI.h"
 #include "Classes/ui/login/LoginUI.h"
 #include "Classes/ui/login/RunningScreen.h"
+#include "Classes/ui/mode/EmpowermentLayer.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ void GameSession::daily_reset_ack(const client_game::DailyReset& reset) {
     player.rank_pve_scene_id = 0;
     player.best_stars_in_round = 0;
     player.rank_pve_buffs.clear();
+    EmpowermentLayer::buffs.clear();  // the offer ends with its run
 
     player.daily_gift_taken = false;
     player.world_boss_times = player.daily_allowance(daily_times::world_boss);

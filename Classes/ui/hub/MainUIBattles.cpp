@@ -3,6 +3,7 @@
 #include "Classes/model/Player.h"
 #include "Classes/ui/battle/ToFightUILoading.h"
 #include "Classes/ui/hub/MainUI.h"
+#include "Classes/ui/mode/EmpowermentLayer.h"
 #include "Classes/ui/mode/PveLayer.h"
 
 void MainUI::fight_ack(const client_game::PveACK& ack) {
@@ -16,7 +17,10 @@ void MainUI::fight_ack(const client_game::PveACK& ack) {
 
 void MainUI::fight_ack(const client_game::RankPveACK& ack) {
     Player& player = *Player::instance();
-    if (ack.process().winnerid() != player.id) player.rank_pve_buffs.clear();
+    for (const auto& buff : ack.buffs()) EmpowermentLayer::buffs.push_back({buff.type(), buff.v()});
+    const bool won = ack.process().winnerid() == player.id;
+    EmpowermentLayer::pass_rank_pve_id = won ? ack.sceneid() : 0;
+    if (!won) player.rank_pve_buffs.clear();
     Director::instance().replace_scene(ToFightUILoading::scene(ack));
 }
 

@@ -1,8 +1,9 @@
 #include "Classes/ui/kit/Icons.h"
 
 #include "Classes/Utility/CommFunction.h"
-#include "Classes/data/MetaRows.h"
+#include "Classes/data/MetaData.h"
 #include "Classes/model/Chess.h"
+#include "Engine/io/Log.h"
 
 namespace {
 
@@ -44,6 +45,16 @@ Image& show_icon(Image& slot, const MetaItem& item) {
 
 Image& show_icon(Image& slot, const Chess& hero) {
     return show_icon(slot, hero.meta->faceId, hero.quality);
+}
+
+bool show_hero_icon(Image& slot, int chess_id, int quality) {
+    const MetaChess* const row = MetaData::instance()->get_chess(chess_id);
+    if (!row) {
+        engine::log::error("hero ", chess_id, " has no row");
+        return false;
+    }
+    show_icon(slot, row->faceId, quality);
+    return true;
 }
 
 void clear_icon(Image& slot, std::string_view empty_picture) {

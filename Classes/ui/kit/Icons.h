@@ -17,6 +17,8 @@ std::string hero_picture(int body_id);
 Image& show_icon(Image& slot, int icon, int quality);
 Image& show_icon(Image& slot, const MetaItem& item);
 Image& show_icon(Image& slot, const Chess& hero);
+// For another player's hero. One without a row is logged, and gives false.
+bool show_hero_icon(Image& slot, int chess_id, int quality);
 // Takes the icon away and gives the slot that picture.
 void clear_icon(Image& slot, std::string_view empty_picture = "slot_empty.png");
 

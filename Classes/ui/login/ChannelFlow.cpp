@@ -3,6 +3,8 @@
 #include "Classes/ui/login/LoginUI.h"
 #include "Classes/ui/login/RunningScreen.h"
 #include "Classes/ui/login/UpdateLayer.h"
+#include "Classes/ui/mode/EmpowermentLayer.h"
+#include "Classes/ui/mode/PlunderUI.h"
 
 void LoginManager::begin_resource_update() {
     if (auto* const update = running_screen<UpdateLayer>()) update->update_begin();
@@ -14,5 +16,9 @@ void LoginManager::begin_channel_log_on(const std::string& session_id) {
 
 void LoginManager::logout() {
     if (running_screen<LoginUI>()) return;
+    // The next role must not find what this one left.
+    EmpowermentLayer::buffs.clear();
+    EmpowermentLayer::pass_rank_pve_id = 0;
+    PlunderUI::_player.clear();
     Director::instance().replace_scene(LoginUI::scene());
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/net/NetEngine.h"
 #include "Classes/ui/login/SignInSteps.h"
+#include "Classes/ui/mode/PlunderUI.h"
 
 bool ReconnectLayer::init() {
     Widget& root = add_layout("scene/main_ui/reconnect.ExportJson");
@@ -11,6 +12,11 @@ bool ReconnectLayer::init() {
         return engine::Subscription([] { self_showing = false; });
     });
     return true;
+}
+
+void ReconnectLayer::close() {
+    PlunderUI::_player.clear();
+    UrgentDialog::close();
 }
 
 void ReconnectLayer::reconnect() {

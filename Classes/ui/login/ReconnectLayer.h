@@ -11,6 +11,8 @@ public:
     static inline bool self_showing = false;
 
     bool init() override;
+    // Also drops the plunder candidates, which were found on the old link.
+    void close() override;
 
     // The account server's answer to the choice of server.
     void connect_game_server(const client_account::ChoseCameServerACK& ack);
