@@ -8,6 +8,7 @@
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
 #include "Classes/ui/hub/MainUI.h"
+#include "Classes/ui/item/MakeEquipLayer.h"
 #include "Classes/ui/kit/Icons.h"
 #include "Engine/io/Log.h"
 
@@ -129,6 +130,22 @@ void ItemPopup::_show_item(const MetaItem& item, std::string_view slot, std::str
     show_name(root().get<Text>(name_label), item.name, item.quality);
 }
 
+void ItemPopup::_show_gem(const MetaItem& item, int count) {
+    const Localization& texts = *Localization::instance();
+    show_text(root(), "LabelBMFont_des", item.des);
+    _show_item(item, "img_gems", "LabelBMFont_goods_name");
+    show_text(root(), "LabelBMFont_has_number", count);
+    show_text(root(), "Label_attr", texts.attr_des(item.vs[gem_vs::attribute]), texts.colon);
+    show_text(root(), "Label_attr_name", texts.add, item.vs[gem_vs::value]);
+}
+
+void ItemPopup::_show_goods_info(const MetaItem& item, int count) {
+    _show_item(item, "img_goods", "LabelBMFont_goods_name");
+    show_quality(root(), "LabelAtlas_goods_quality", item);
+    show_text(root(), "LabelBMFont_des", item.des);
+    show_text(root(), "LabelBMFont_has_number", count);
+}
+
 bool ItemPopup::_show(int id, int count) {
     const MetaItem* const item = item_row(id);
     if (!item) return false;
@@ -166,12 +183,7 @@ void LootGemLayer::_init() {
 }
 
 void LootGemLayer::_fill(const MetaItem& item, int count) {
-    const Localization& texts = *Localization::instance();
-    show_text(root(), "LabelBMFont_des", item.des);
-    _show_item(item, "img_gems", "LabelBMFont_goods_name");
-    show_text(root(), "LabelBMFont_has_number", count);
-    show_text(root(), "Label_attr", texts.attr_des(item.vs[gem_vs::attribute]), texts.colon);
-    show_text(root(), "Label_attr_name", texts.add, item.vs[gem_vs::value]);
+    _show_gem(item, count);
 }
 
 void LootFormulaLayer::_init() {
@@ -187,6 +199,7 @@ void LootFormulaLayer::_fill(const MetaItem& item, int) {
 
 void LootFormulaLayer::make_equip_click() {
     if (!Player::instance()->has_passed(gate::casting)) return TipsMsg::instance()->show(tip::casting_locked);
+    open_screen<MakeEquipLayer>(*parent(), {.tag = hub_tag::casting});
     close();
 }
 
@@ -293,10 +306,7 @@ void LootItemIntroLayer::_init() {
 }
 
 void LootItemIntroLayer::_fill(const MetaItem& item, int) {
-    _show_item(item, "img_goods", "LabelBMFont_goods_name");
-    show_quality(root(), "LabelAtlas_goods_quality", item);
-    show_text(root(), "LabelBMFont_des", item.des);
-    show_text(root(), "LabelBMFont_has_number", Player::instance()->bag->count(item.id));
+    _show_goods_info(item, Player::instance()->bag->count(item.id));
 
     Text& bonus = root().get<Text>("Label_attr");
     bonus.set_visible(item.type == item_type::equipment);

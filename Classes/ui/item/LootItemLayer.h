@@ -40,6 +40,9 @@ protected:
                         Feedback feedback = Feedback::press_and_sound);
     // The item's picture, and its name in the colour of its quality.
     void _show_item(const MetaItem& item, std::string_view slot, std::string_view name_label);
+    // All of an item, in the layouts that the bag's popups have in common with those below.
+    void _show_gem(const MetaItem& item, int count);
+    void _show_goods_info(const MetaItem& item, int count);
     // False for an id without a row.
     bool _show(int id, int count);
     bool _has_item() const { return _id.has_value(); }

@@ -56,6 +56,7 @@ void CardPages::redraw(int count) {
 }
 
 void CardPages::_turned() {
+    engine::log::debug("page");
     _page_label.set_text(concat(_view.page_index() + 1, "/", _view.page_count()));
     draw_pages_around(
         _view.page_index(), [this](int index) { return _view.page(index); },
@@ -63,6 +64,7 @@ void CardPages::_turned() {
 }
 
 void CardPages::_draw_page(Widget& page, int index) {
+    engine::log::debug("draw!");
     for (int place = 0; place < cards_per_page; ++place) {
         const int entry = index * cards_per_page + place;
         Widget& card = entry < _count ? _draw_card(page, entry) : add_empty_place(page);
