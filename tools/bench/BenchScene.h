@@ -40,4 +40,30 @@ struct BenchScene {
     std::optional<int> frames;
 };
 
+// A screen whose opening must fit in one frame, and must not take much longer with much to show than with
+// little.
+struct BenchOpening {
+    enum class Load { light, heavy };
+    using Prepare = std::function<void(Load)>;
+
+    static constexpr double frame_ms = 1000.0 / 60;
+
+    // Only `open` is timed.
+    BenchOpening(std::string name, double most_times_light, Prepare prepare, BenchScene::Fill open)
+        : name(std::move(name)), most_times_light(most_times_light), prepare(std::move(prepare)),
+          open(std::move(open)) {
+        all().push_back(this);
+    }
+
+    static std::vector<const BenchOpening*>& all() {
+        static std::vector<const BenchOpening*> openings;
+        return openings;
+    }
+
+    std::string name;
+    double most_times_light;
+    Prepare prepare;
+    BenchScene::Fill open;
+};
+
 }  // namespace bench

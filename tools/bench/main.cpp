@@ -22,8 +22,8 @@ void print_help() {
     std::cout
         << "Usage: ninefold-bench [OPTION...]\n\n"
            "Times whole frames of sample scenes, drawn offscreen, beside a bare SDL replay of the same\n"
-           "triangles. The exit status is not zero if a scene exceeds its budget. The options are those of\n"
-           "Google Benchmark:\n\n";
+           "triangles, and the opening of screens with little and with much to show. The exit status is\n"
+           "not zero if one exceeds its budget. The options are those of Google Benchmark:\n\n";
     benchmark::PrintDefaultHelp();
 }
 
@@ -69,6 +69,27 @@ public:
                           {"files_read", static_cast<double>(result.files_read)}};
     }
 
+    void measure(const BenchOpening& subject, benchmark::State& state) {
+        using enum BenchOpening::Load;
+        const auto scene = make<Scene>();
+        Director::instance().replace_scene(scene);
+        // The game has its layouts and sheets loaded before a screen opens.
+        _opening_ms(subject, heavy, *scene);
+
+        std::vector<double> light_ms;
+        std::vector<double> heavy_ms;
+        while (state.KeepRunning()) {
+            light_ms.push_back(_opening_ms(subject, light, *scene));
+            heavy_ms.push_back(_opening_ms(subject, heavy, *scene));
+            state.SetIterationTime(heavy_ms.back() / 1e3);
+        }
+        const double milliseconds = percentile(std::move(heavy_ms), 50);
+        const double times_light = milliseconds / percentile(std::move(light_ms), 50);
+        state.counters = {{"times_light", times_light}};
+        _slow_openings[&subject] =
+            times_light > subject.most_times_light || milliseconds > BenchOpening::frame_ms;
+    }
+
     // Judges the last and longest run of each scene.
     bool report_budgets() const {
         bool kept = !_logged_trouble;
@@ -81,6 +102,10 @@ public:
             const bool stirred = scene->budget.still && result.glyphs_made + result.files_read > 0;
             if (too_slow || stirred) std::cerr << scene->name << " is over its budget\n";
             kept = kept && !too_slow && !stirred;
+        }
+        for (const auto& [opening, too_slow] : _slow_openings) {
+            if (too_slow) std::cerr << opening->name << " is over its budget\n";
+            kept = kept && !too_slow;
         }
         return kept;
     }
@@ -101,12 +126,27 @@ private:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
+    void _update_and_list() {
+        _game.frame();
+        _list.begin({{}, design_size});
+        Director::instance().draw(_list);
+    }
+
+    // The processor time of the frame in which the screen is built.
+    double _opening_ms(const BenchOpening& subject, BenchOpening::Load load, Scene& scene) {
+        scene.remove_children();
+        _game.frame();
+        subject.prepare(load);
+        const double start = thread_milliseconds();
+        subject.open(scene);
+        _update_and_list();
+        return thread_milliseconds() - start;
+    }
+
     double _time_frame() {
         return _time([this] {
             const double start = thread_milliseconds();
-            _game.frame();
-            _list.begin({{}, design_size});
-            Director::instance().draw(_list);
+            _update_and_list();
             _own_work_ms.push_back(thread_milliseconds() - start);
             _window.renderer().draw(_list);
             _window.renderer().present();
@@ -130,6 +170,7 @@ private:
     DrawList _list;
     std::vector<double> _own_work_ms;  // of each frame
     std::map<const BenchScene*, Result> _results;
+    std::map<const BenchOpening*, bool> _slow_openings;
 };
 
 }  // namespace
@@ -140,10 +181,15 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
     bench::Bench bench;
+    const auto add = [&bench](const auto* subject) {
+        const auto measure = [&bench, subject](benchmark::State& state) { bench.measure(*subject, state); };
+        return benchmark::RegisterBenchmark(subject->name.c_str(), measure)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    };
+    for (const bench::BenchOpening* opening : bench::BenchOpening::all()) add(opening);
     for (const bench::BenchScene* scene : bench::BenchScene::all()) {
-        auto* const run = benchmark::RegisterBenchmark(
-            scene->name.c_str(), [&bench, scene](benchmark::State& state) { bench.measure(*scene, state); });
-        run->UseManualTime()->Unit(benchmark::kMillisecond);
+        auto* const run = add(scene);
         if (scene->frames) run->Iterations(*scene->frames);
     }
     const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
