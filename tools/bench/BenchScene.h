@@ -50,7 +50,9 @@ struct BenchOpening {
 
     // Only `open` is timed.
     BenchOpening(std::string name, double most_times_light, Prepare prepare, BenchScene::Fill open)
-        : name(std::move(name)), most_times_light(most_times_light), prepare(std::move(prepare)),
+        : name(std::move(name)),
+          most_times_light(most_times_light),
+          prepare(std::move(prepare)),
           open(std::move(open)) {
         all().push_back(this);
     }

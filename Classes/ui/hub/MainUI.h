@@ -116,7 +116,7 @@ private:
     enum ActivityTab : int { first_tab = 0, trial_tab = 2, world_boss_tab = 3, money_tab = 4 };
 
     // Calls a member of the screen that a path of child tags leads to, if it is there and of that class:
-    // _relay({hub_tag::stage_map, hub_tag::casting}, &MakeEquipLayer::make_equip_ack).
+    // _relay({hub_tag::stage_map, stage_map_tag::hero_detail}, &ChessInfo::refresh).
     template <class T, class... Parameters, class... Args>
     void _relay(std::initializer_list<int> path, void (T::*member)(Parameters...), const Args&... args) {
         Node* node = this;

@@ -1,9 +1,9 @@
 // The hub's doors to the bag, the equipment list and casting, and the replies that it relays to them.
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/item/BagLayer.h"
-#include "Classes/ui/item/MakeEquipLayer.h"
 #include "Classes/ui/item/EquipOpLayer.h"
 #include "Classes/ui/item/EquipmentUI.h"
+#include "Classes/ui/item/MakeEquipLayer.h"
 #include "Classes/ui/kit/Effects.h"
 #include "Shared/GameIds.h"
 

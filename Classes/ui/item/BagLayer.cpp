@@ -194,10 +194,10 @@ void BagLayer::show_open_fixed_bag_animation(const FixedBag& box) {
         if (!item) continue;
         Node& content = _flying_contents->add<SpriteWithQuality>(*item);
         content.set_position(screen_center).set_scale(0);
-        content.run(act::sequence(
-            act::delay(delay), act::scale_to(0.3f, 1.3f), act::scale_to(0.1f, 1),
-            act::together(act::move_by(0.5f, {0, design_size.height}), act::scale_to(0.5f, 0)),
-            act::remove_self()));
+        content.run(
+            act::sequence(act::delay(delay), act::scale_to(0.3f, 1.3f), act::scale_to(0.1f, 1),
+                          act::together(act::move_by(0.5f, {0, design_size.height}), act::scale_to(0.5f, 0)),
+                          act::remove_self()));
         delay += seconds_between_contents;
     }
 }

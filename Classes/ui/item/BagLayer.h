@@ -32,7 +32,8 @@ private:
     void _clear_marks();
     Widget& _add_goods_card(Widget& page, const Entry& entry);
     Widget& _add_gem_card(Widget& page, const Entry& entry);
-    Widget& _add_card(Widget& page, std::string_view kind, std::string_view card_template, const Entry& entry);
+    Widget& _add_card(Widget& page, std::string_view kind, std::string_view card_template,
+                      const Entry& entry);
 
     void scale_btn(const MetaItem& item);
     void use_btn_click(const MetaItem& item);

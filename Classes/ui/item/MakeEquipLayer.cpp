@@ -55,7 +55,8 @@ void MakeEquipLayer::draw_ui() {
     if (!formulas.empty()) return draw_book(*formulas.front());
     hide_book();
     _draw_holdings();
-    for (const char* cost : {"LabelBMFont_use_money", "LabelBMFont_use_resource"}) show_text(root(), cost, "");
+    for (const char* cost : {"LabelBMFont_use_money", "LabelBMFont_use_resource"})
+        show_text(root(), cost, "");
 }
 
 void MakeEquipLayer::_add_formula_cell(const Item& formula) {

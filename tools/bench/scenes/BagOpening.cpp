@@ -28,6 +28,7 @@ void fill_bag(Load load) {
     Player::instance()->bag = std::make_shared<PlayerBag>(bag);
 }
 
-const bench::BenchOpening bag_opening("bag_opening", 2, fill_bag, [](Scene& scene) { scene.add<BagLayer>(); });
+const bench::BenchOpening bag_opening("bag_opening", 2, fill_bag,
+                                      [](Scene& scene) { scene.add<BagLayer>(); });
 
 }  // namespace
