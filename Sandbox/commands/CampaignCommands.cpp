@@ -75,23 +75,30 @@ bool may_hire(const Player& player, const saved::Role& owner) {
     return &owner != &player.saved && level_of(owner.info()) <= player.level() + mercenary_level_lead;
 }
 
-// The mercenary takes the first free cell of the field. A formation always leaves one.
+// Column by column, so the field comes before the reserve.
+std::optional<int> first_free_cell(const battle::Side& side) {
+    for (int cell = 0; cell < battle::grid_rows * (battle::reserve_column + 1); ++cell) {
+        const auto stands_there = [cell](const battle::Unit& unit) {
+            return unit.row + unit.col * battle::grid_rows == cell;
+        };
+        if (std::ranges::none_of(side.units, stands_there)) return cell;
+    }
+    return std::nullopt;
+}
+
+// Where the formation leaves no cell, the mercenary stays at home and is not paid.
 void add_mercenary(Player& player, battle::Side& side) {
     Role owner(player.world, player.saved.mercenary_owner());
     player.saved.clear_mercenary_owner();
+    const std::optional<int> cell = first_free_cell(side);
+    if (!cell) return;
     const Hero& hero = mercenary_of(owner.saved);
     player.pay(Number::money, hero.hiremoneycost());
     owner.info.set_hireincomemoney(owner.info.hireincomemoney() + hero.hiremoneycost());
 
-    battle::Unit unit = unit_of(player.tables, owner.saved, hero);
-    const auto shares_cell = [&](const battle::Unit& other) {
-        return other.row == unit.row && other.col == unit.col;
-    };
-    for (int cell = 1; std::ranges::any_of(side.units, shares_cell); ++cell) {
-        unit.row = cell % battle::grid_rows;
-        unit.col = cell / battle::grid_rows;
-    }
-    side.units.push_back(std::move(unit));
+    battle::Unit& unit = side.units.emplace_back(unit_of(player.tables, owner.saved, hero));
+    unit.row = *cell % battle::grid_rows;
+    unit.col = *cell / battle::grid_rows;
 }
 
 void fight_stage(Player& player, const client_game::Pve& request) {

@@ -82,6 +82,20 @@ TEST_F(Campaign, AMercenaryJoinsOneFightAndItsOwnerCollects) {
     EXPECT_EQ(owner->ask(get_hire_money).one<GetHireMoney>(get_hire_money).m(), 0);
 }
 
+TEST_F(Campaign, AMercenaryWithoutAFreeCellStaysAtHome) {
+    const auto hirer = veteran();
+    std::string nine_heroes;
+    for (int cell = 0; cell < 9; ++cell)
+        nine_heroes += "info { row: " + std::to_string(cell % 3) + " col: " + std::to_string(cell / 3) +
+                       " chessId: " + std::to_string(hirer->at_log_on.chesses(cell).id()) + " } ";
+    ASSERT_FALSE(hirer->ask<SetTactics>(set_tactics, nine_heroes).refusal());
+
+    const auto offer = hirer->ask(chess_to_hire).one<RandomChessToHire>(chess_to_hire).chess(0);
+    ASSERT_FALSE(hirer->ask<PveHireChess>(pve_hire_chess, id_field(offer.roleid())).refusal());
+    const auto record = hirer->ask<Pve>(pve, "id: 1001 diff: 0").one<PveACK>(pve).process();
+    EXPECT_EQ(std::ranges::count(record.info(), hirer->at_log_on.id(), &FightProcess::UnitInfo::ownerid), 9);
+}
+
 TEST_F(Campaign, LootThatAFullBagCannotHoldComesByMail) {
     const auto client = sign_in("mei");
     edit(*client, [](Role& role) { role.award({13001, bag_slots - role.bag().content_size()}); });
