@@ -140,8 +140,8 @@ void GemBagLayer::conpose_btn_click() {
     left->run(act::move_to(meeting_seconds, middle->position()));
     right->run(act::sequence(
         act::move_to(meeting_seconds, middle->position()),
-        [this, at = to_local(middle->world_box().center())] { flash_armature(*this, "BSHC", at); },
-        act::delay(fusing_seconds), [this] { _send_request(); }));
+        [at = middle] { flash_armature(*at->parent(), "BSHC", at->position()); }, act::delay(fusing_seconds),
+        [this] { _send_request(); }));
 }
 
 void GemBagLayer::_send_request() {

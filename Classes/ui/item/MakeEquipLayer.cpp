@@ -86,6 +86,7 @@ void MakeEquipLayer::draw_book(const Item& formula) {
     show_text(display, "LabelBMFont_book_name", _formula->name);
     show_name(display.get<Text>("LabelBMFont_equip_name"), target->name, _formula->quality);
     root().get("Panel_display").set_visible(true);
+    root().get("Label_choose").set_visible(false);
 }
 
 void MakeEquipLayer::_draw_holdings() {
@@ -95,6 +96,7 @@ void MakeEquipLayer::_draw_holdings() {
 
 void MakeEquipLayer::hide_book() {
     root().get("Panel_display").set_visible(false);
+    root().get("Label_choose").set_visible(true);
 }
 
 void MakeEquipLayer::selectedItemEvent(int index) {

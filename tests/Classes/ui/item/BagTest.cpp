@@ -312,6 +312,7 @@ TEST_F(SynthesisTest, AFailureCostsAGemAndAnEpicSuccessIsAnnounced) {
         before = held(flawless_jade);
         compose();
     }
+    wait(1);
     shot("synthesis_failed");
     EXPECT_EQ(text("LabelBMFont_lose_number"), concat(before - held(flawless_jade)));
     expect_state_equals_server();
