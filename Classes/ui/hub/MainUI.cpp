@@ -15,6 +15,7 @@
 #include "Classes/ui/hub/TeamLayer.h"
 #include "Classes/ui/kit/Effects.h"
 #include "Classes/ui/login/ReconnectLayer.h"
+#include "Classes/ui/mode/PlunderUI.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/io/Log.h"
 #include "Engine/scene/PictureCache.h"
@@ -122,6 +123,7 @@ void MainUI::show_reconnect() {
 
 void MainUI::reconnect_ok() {
     if (auto* const dialog = child<ReconnectLayer>(hub_tag::reconnect)) dialog->close();
+    _relay({hub_tag::plunder}, &PlunderUI::draw_ui);
     refresh_player_attributes();
 }
 

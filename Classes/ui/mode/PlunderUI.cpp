@@ -58,12 +58,6 @@ bool PlunderUI::init() {
 
     listen(GameSession::numerical_change_inform_sig, &PlunderUI::refresh_vigor);
     listen(GameSession::query_player_for_rob_sig, &PlunderUI::refresh);
-    // A reconnect empties the list under the open screen.
-    listen(GameSession::refusal_sig, [this] {
-        refresh_vigor();
-        draw_ui();
-    });
-    refresh_vigor();
     draw_ui();
     return true;
 }
@@ -80,6 +74,7 @@ void PlunderUI::refresh_vigor() {
 }
 
 void PlunderUI::draw_ui() {
+    refresh_vigor();
     if (_player.empty()) return hide();
     if (_parked) show_ani();
     for (int i = 0; i < panel_count; ++i) {

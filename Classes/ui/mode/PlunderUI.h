@@ -28,13 +28,14 @@ public:
     static inline std::vector<PlayerInfo> _player;
 
     bool init() override;
+    // Without candidates, the panels wait off screen for the next search.
+    void draw_ui();
 
 private:
     static constexpr int panel_count = 3;
 
     void refresh(const client_game::PlayerForRob& reply);
     void refresh_vigor();
-    void draw_ui();
     void hide();
     void show_ani();
 
