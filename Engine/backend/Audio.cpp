@@ -77,14 +77,16 @@ void Audio::open_device() {
 
 void Audio::end() {
     stop_music();
+    _ready_effects.clear();
     _device.reset();
 }
 
 bool Audio::_prepare(Kind kind, std::string_view file) {
-    if (_device && kind == Kind::effect && _device->effects.contains(file)) return true;
+    if (kind == Kind::effect && _ready_effects.contains(file)) return true;
     const auto path = Files::instance().find(file);
     const bool ready = path && (!_device || _device->load(kind, file, *path));
     if (!ready) log::error(path ? "malformed sound " : "missing sound ", file);
+    if (ready && kind == Kind::effect) _ready_effects.emplace(file);
     return ready;
 }
 

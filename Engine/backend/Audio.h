@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,7 @@ private:
 
     std::unique_ptr<Device> _device;
     ListenerList<Observer> _observers;
+    std::set<std::string, std::less<>> _ready_effects;  // playing these asks nothing of the disk
     std::string _music;
     bool _music_paused = false;
     float _music_volume = 1;

@@ -17,6 +17,7 @@ namespace {
 using namespace engine;
 
 constexpr int warm_up_frames = 3;
+constexpr int own_work_frames = 100;  // for a scene that names no number
 
 void print_help() {
     std::cout
@@ -43,27 +44,31 @@ double thread_milliseconds() {
 class Bench {
 public:
     void measure(const BenchScene& subject, benchmark::State& state) {
-        const auto scene = make<Scene>();
-        subject.fill(*scene);
-        Director::instance().replace_scene(scene);
+        // Without a graphics card the triangles are drawn on the processor, which empties its caches for the
+        // client. So the client's own work has a run without drawing; the other run's figure is shown beside
+        // it.
+        _show(subject);
+        for (int frame = 0; frame < subject.frames.value_or(own_work_frames); ++frame) _do_own_work();
+        const double own_work_ms = percentile(_own_work_ms, 99);
+
+        _show(subject);
         for (int frame = 0; frame < warm_up_frames; ++frame) _time_frame();
 
         const std::size_t glyphs_before = GlyphAtlas::instance().rasterised_count();
         const std::size_t reads_before = Files::instance().read_count();
         std::vector<double> ratios;
-        _own_work_ms.clear();
         while (state.KeepRunning()) {
             const double seconds = _time_frame();
             state.SetIterationTime(seconds);
             ratios.push_back(seconds / _time_bare_replay());
         }
         // Other work on the machine disturbs single frames, but hardly the median.
-        Result& result =
-            _results[&subject] = {percentile(std::move(ratios), 50), percentile(_own_work_ms, 99),
-                                  GlyphAtlas::instance().rasterised_count() - glyphs_before,
-                                  Files::instance().read_count() - reads_before};
+        Result& result = _results[&subject] = {percentile(std::move(ratios), 50), own_work_ms,
+                                               GlyphAtlas::instance().rasterised_count() - glyphs_before,
+                                               Files::instance().read_count() - reads_before};
         state.counters = {{"times_bare", result.times_bare},
                           {"own_work_ms_p99", result.own_work_ms},
+                          {"own_work_ms_p99_while_drawing", percentile(_own_work_ms, 99)},
                           {"batches", static_cast<double>(_list.batches().size())},
                           {"glyphs_made", static_cast<double>(result.glyphs_made)},
                           {"files_read", static_cast<double>(result.files_read)}};
@@ -118,6 +123,22 @@ private:
         std::size_t files_read;
     };
 
+    void _show(const BenchScene& subject) {
+        // The scene before leaves first, since it drops what it had loaded.
+        Director::instance().replace_scene(make<Scene>());
+        _game.frame();
+        const auto scene = make<Scene>();
+        subject.fill(*scene);
+        Director::instance().replace_scene(scene);
+        _own_work_ms.clear();
+    }
+
+    void _do_own_work() {
+        const double start = thread_milliseconds();
+        _update_and_list();
+        _own_work_ms.push_back(thread_milliseconds() - start);
+    }
+
     // In real time: the engine's clock is the harness's.
     double _time(const auto& work) {
         const auto start = std::chrono::steady_clock::now();
@@ -145,9 +166,7 @@ private:
 
     double _time_frame() {
         return _time([this] {
-            const double start = thread_milliseconds();
-            _update_and_list();
-            _own_work_ms.push_back(thread_milliseconds() - start);
+            _do_own_work();
             _window.renderer().draw(_list);
             _window.renderer().present();
         });

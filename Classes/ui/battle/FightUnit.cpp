@@ -90,7 +90,7 @@ void FightUnit::Effect::play() const {
     for (Armature* const layer : {upper.get(), lower.get()}) {
         if (layer) layer->play().set_visible(true);
     }
-    if (sound_id > 0) play_sound(concat(sound_id));
+    if (sound_id > 0) play_sound(std::to_string(sound_id));
 }
 
 const FightUnit::Effect& FightUnit::Effect::at(Vec2 point) const {
@@ -112,7 +112,7 @@ FightUnit::Effect FightUnit::_parse_animation(int animation_id) {
     if (!row) return {};
     const auto layer = [this](int number, int z) -> Armature* {
         if (number == 0) return nullptr;
-        Armature& armature = _hidden_armature(concat(number));
+        Armature& armature = _hidden_armature(std::to_string(number));
         armature.set_tag(number).set_z(z);
         return &armature;
     };
@@ -240,7 +240,7 @@ void FightUnit::_fade_away() {
 
 void FightUnit::death_action() {
     _fade_away();
-    if (_hero.deadAnimationId > 0) add<Armature>(concat(_hero.deadAnimationId)).play();
+    if (_hero.deadAnimationId > 0) add<Armature>(std::to_string(_hero.deadAnimationId)).play();
 }
 
 void FightUnit::bomb_action(const FightRecord::State& launcher) {

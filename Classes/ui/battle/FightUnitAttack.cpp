@@ -217,7 +217,7 @@ void FightUnit::fire_bullets(const ActionView& view, Aim aim) {
     const Vec2 back = start - aim.point;
     const float angle = std::atan2(back.y, std::trunc(std::abs(back.x))) * 180 / std::numbers::pi_v<float>;
 
-    Armature& bullet = screen.add<Armature>(concat(view.bulletId));
+    Armature& bullet = screen.add<Armature>(std::to_string(view.bulletId));
     bullet.set_position(start).set_rotation(back.x > 0 ? -angle : angle).set_z(aim.z).set_visible(false);
     bullet.run(act::sequence(act::delay(view.preAttackTime), act::move_to(view.bulletFlyTime, aim.point),
                              act::remove_self()));

@@ -51,10 +51,10 @@ engine::ActionPtr sign::float_away(float seconds, Vec2 offset) {
 }
 
 std::shared_ptr<Node> sign::hp_number(int delta, bool critical) {
-    const long long amount = std::llabs(delta);
-    const auto label = delta > 0  ? digits(health_strip, {0, 255, 0}, concat(own_sign, amount))
-                       : critical ? digits(critical_strip, {255, 225, 15}, concat(amount))
-                                  : digits(hurt_strip, {255, 30, 30}, concat(own_sign, amount));
+    const std::string amount = std::to_string(std::llabs(delta));
+    const auto label = delta > 0  ? digits(health_strip, {0, 255, 0}, own_sign + amount)
+                       : critical ? digits(critical_strip, {255, 225, 15}, amount)
+                                  : digits(hurt_strip, {255, 30, 30}, own_sign + amount);
     label->set_name("hp_number").set_scale(number_scale);
     return label;
 }

@@ -9,7 +9,7 @@ std::string armature_file(std::string_view name) {
 }
 
 std::string sound_file(std::string_view name) {
-    return concat("sounds/", name, ".ogg");
+    return "sounds/" + std::string(name) + ".ogg";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The busiest battle: two full sides whose skills hit many at once, from the entrance on.
+// The busiest battle: two full sides whose skills hit many at once, in its first half minute.
 #include "Classes/model/Player.h"
 #include "Classes/ui/battle/FightAssets.h"
 #include "Classes/ui/battle/FightUI.h"
@@ -9,7 +9,7 @@ namespace {
 
 constexpr int level = 40;
 constexpr int seeds = 50;
-constexpr int frames = 3600;
+constexpr int frames = 1800;
 
 int blows_in(const FightRecord& record) {
     int blows = 0;
