@@ -8,13 +8,10 @@
 #include "Classes/bridge/NotificationManager.h"
 #include "Classes/data/Lookup.h"
 #include "Classes/data/MetaData.h"
+#include "Classes/model/Vip.h"
 #include "Engine/io/Concat.h"
 
 namespace {
-
-// The summed charge from which VIP level 1, 2, ... holds.
-constexpr std::array<int, max_vip_level> vip_thresholds = {100,    500,    1'000,  2'000,   5'000,
-                                                           10'000, 20'000, 50'000, 100'000, 200'000};
 
 template <class Record>
 void erase_by_id(std::vector<Record>& records, std::string id) {  // a copy: it may be a record's own

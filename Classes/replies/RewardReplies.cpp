@@ -6,6 +6,7 @@
 #include "Classes/data/Localization.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/data/TipsMsg.h"
+#include "Classes/model/OpenOrders.h"
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
 #include "Classes/ui/hub/MainUI.h"
@@ -33,6 +34,7 @@ void GameSession::compare_shop_data_version(const client_game::ShopModifyFlag& a
 }
 
 void GameSession::buy_random_box_ack(const client_game::BuyACK& ack) {
+    OpenOrders::instance()->grant(GameCommand::buy);
     buy_random_box_sig(ack);
 
     const MetaItem* first =

@@ -4,6 +4,7 @@
 #include "Classes/data/MetaData.h"
 #include "Classes/data/TipsMsg.h"
 #include "Classes/model/AccountInfo.h"
+#include "Classes/model/OpenOrders.h"
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
 #include "Classes/net/Send.h"
@@ -54,6 +55,7 @@ void GameSession::_log_out() {
 }
 
 void GameSession::log_on() {
+    OpenOrders::instance()->abandon_all();
     if (MainUI::this_layer) return send_role_log_on();
     if (auto* const login = running_screen<LoginUI>()) _role_logon_action(*login);
 }
@@ -76,11 +78,14 @@ void GameSession::create_role(const client_game::RoleInfo& info) {
 
 void GameSession::error(const common::Fail& fail) {
     show_fail_tip(fail);
+    OpenOrders::instance()->refuse(static_cast<GameCommand>(fail.opcode()));
     refusal_sig();
 }
 
 void GameSession::numerical_change_inform(const client_game::NumericalChangeInform& inform) {
     set_number(*Player::instance(), inform);
+    // The payment is all the answer that a purchase at the market gets.
+    OpenOrders::instance()->grant(GameCommand::market_buy);
     if (MainUI::this_layer) {
         MainUI::this_layer->refresh_player_attributes();
         MainUI::this_layer->refresh_pve_ui();

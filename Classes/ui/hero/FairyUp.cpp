@@ -11,6 +11,7 @@
 #include "Classes/ui/kit/Gestures.h"
 #include "Classes/ui/kit/Icons.h"
 #include "Classes/ui/kit/LayoutPanel.h"
+#include "Classes/ui/shop/ShopUI.h"
 
 namespace {
 
@@ -248,5 +249,6 @@ bool NoticeFairyUp::init() {
 }
 
 void NoticeFairyUp::goto_shop() {
+    if (MainUI::this_layer) MainUI::this_layer->open_child<ShopUI>(hub_tag::shop);
     if (auto* const tactics = dynamic_cast<FairyUp*>(parent())) tactics->close();
 }

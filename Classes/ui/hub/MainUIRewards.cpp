@@ -1,6 +1,7 @@
 // The hub's doors to the activities, quests, gifts and the shop.
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/kit/Effects.h"
+#include "Classes/ui/shop/ShopUI.h"
 
 void MainUI::activity_button_click() {
     _open_activities(first_tab);
@@ -22,6 +23,7 @@ void MainUI::daily_gift_button_click() {
 
 void MainUI::shop_button_click() {
     play_click();
+    open<ShopUI>();
 }
 
 void MainUI::refresh_achieve_ui() {

@@ -7,6 +7,7 @@
 #include "Classes/ui/hub/SystemLayer.h"
 #include "Classes/ui/item/ItemUsesLayer.h"
 #include "Classes/ui/kit/Icons.h"
+#include "Classes/ui/shop/VIPInfoLayer.h"
 
 bool TeamLayer::init() {
     Widget& root = add_layout("scene/main_ui/team.ExportJson");
@@ -17,6 +18,7 @@ bool TeamLayer::init() {
         root.get<Button>("Button_system"), [this] { open<SystemLayer>(); }, Feedback::sound);
     on_tap(
         root.get<Button>("Button_tactics"), [this] { open<TacticsArrange>(); }, Feedback::sound);
+    on_tap(root.get<Button>("Button_vip"), &TeamLayer::check_vip_btn_click, Feedback::none);
     listen(GameSession::quick_buy_success_sig, &TeamLayer::refresh);
     draw_ui();
     return true;
@@ -31,6 +33,10 @@ void TeamLayer::draw_ui() {
 
 void TeamLayer::refresh() {
     show_stamina(root().get("Panel_info"), "Label_time_jingli", "Label_time_tili");
+}
+
+void TeamLayer::check_vip_btn_click() {
+    open<VIPInfoLayer>();
 }
 
 void TeamLayer::energy_add_btn_click() {

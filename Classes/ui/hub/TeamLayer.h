@@ -12,6 +12,7 @@ private:
     void draw_ui();
     // Energy and vigor alone follow changes while the panel is open.
     void refresh();
+    void check_vip_btn_click();
     void energy_add_btn_click();
     void vigor_add_btn_click();
 };

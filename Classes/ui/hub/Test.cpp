@@ -8,6 +8,7 @@
 #include "Classes/net/Send.h"
 #include "Classes/ui/battle/ToFightUILoading.h"
 #include "Classes/ui/hub/MainUI.h"
+#include "Classes/ui/shop/ShopTab.h"
 #include "Engine/io/Files.h"
 
 bool Test::init() {
@@ -58,7 +59,10 @@ void Test::test_charge() {
     Player& player = *Player::instance();
     const int earlier_level = player.vip_lv;
     player.set_sum_charge(*gold);
-    if (player.vip_lv > earlier_level) TipsMsg::instance()->show(tip::vip_level_up, concat(player.vip_lv));
+    if (player.vip_lv > earlier_level) {
+        TipsMsg::instance()->show(tip::vip_level_up, concat(player.vip_lv));
+        forget_shop_lists();
+    }
     if (MainUI::this_layer) MainUI::this_layer->draw_mainui();
 }
 

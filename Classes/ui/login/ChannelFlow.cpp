@@ -5,6 +5,7 @@
 #include "Classes/ui/login/UpdateLayer.h"
 #include "Classes/ui/mode/EmpowermentLayer.h"
 #include "Classes/ui/mode/PlunderUI.h"
+#include "Classes/ui/shop/ShopTab.h"
 
 void LoginManager::begin_resource_update() {
     if (auto* const update = running_screen<UpdateLayer>()) update->update_begin();
@@ -20,5 +21,6 @@ void LoginManager::logout() {
     EmpowermentLayer::buffs.clear();
     EmpowermentLayer::pass_rank_pve_id = 0;
     PlunderUI::_player.clear();
+    forget_shop_lists();
     Director::instance().replace_scene(LoginUI::scene());
 }

@@ -231,6 +231,7 @@ TEST_F(TacticsTest, WhatCannotBeUpgradedIsNotSent) {
     EXPECT_THAT(take_requests(), IsEmpty());
     tap("NoticeFairyUp/Button_recharge");
     EXPECT_FALSE(shows("FairyUp"));
+    EXPECT_TRUE(shows("MainUI/ShopUI"));
 }
 
 // ---- Training. The veteran's first slot runs for 42 more minutes, and the second has finished.

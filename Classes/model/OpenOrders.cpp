@@ -1,0 +1,38 @@
+#include "Classes/model/OpenOrders.h"
+
+#include <algorithm>
+
+#include "Classes/model/Player.h"
+
+OpenOrders* OpenOrders::instance() {
+    static OpenOrders orders;
+    return &orders;
+}
+
+std::shared_ptr<const Order> OpenOrders::place(const Order& order) {
+    if (order.limited) Player::instance()->buy_times[order.item_id] += order.count;
+    return _orders.emplace_back(std::make_shared<Order>(order));
+}
+
+void OpenOrders::refuse(GameCommand command) {
+    const std::shared_ptr<Order> order = _take_oldest(command);
+    if (!order) return;
+    order->failed = true;
+    if (!order->limited) return;
+    // A new day may have emptied the counts meanwhile.
+    int& bought = Player::instance()->buy_times[order->item_id];
+    bought = std::max(bought - order->count, 0);
+}
+
+void OpenOrders::abandon_all() {
+    for (const auto& order : _orders) order->failed = true;
+    _orders.clear();
+}
+
+std::shared_ptr<Order> OpenOrders::_take_oldest(GameCommand command) {
+    const auto oldest = std::ranges::find(_orders, command, &Order::command);
+    if (oldest == _orders.end()) return nullptr;
+    const std::shared_ptr<Order> order = *oldest;
+    _orders.erase(oldest);
+    return order;
+}

@@ -1,0 +1,38 @@
+// The purchases that were sent and are not yet answered. They outlive the shop that sent them, so that a late
+// refusal still takes back what was counted ahead. The server answers them in the order of their sending.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Shared/Commands.h"
+
+struct Order {
+    GameCommand command = GameCommand::buy;
+    int item_id = 0;
+    int count = 1;
+    bool limited = false;  // it counts in Player::buy_times
+    bool failed = false;   // refused, or lost with its link
+};
+
+class OpenOrders {
+public:
+    static OpenOrders* instance();
+
+    // The sender may keep the order, to see what becomes of it.
+    std::shared_ptr<const Order> place(const Order& order);
+
+    // These settle the oldest order of that command, if there is one.
+    void grant(GameCommand command) { _take_oldest(command); }
+    void refuse(GameCommand command);
+
+    // For a new link. Nothing is taken back, since the log-on brings the server's own counts.
+    void abandon_all();
+
+private:
+    OpenOrders() = default;
+
+    std::shared_ptr<Order> _take_oldest(GameCommand command);
+
+    std::vector<std::shared_ptr<Order>> _orders;
+};
