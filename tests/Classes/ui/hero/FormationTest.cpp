@@ -285,6 +285,28 @@ TEST_F(TrainingTest, APickLandsInItsOwnSlotAndEmptiesTheHerosOldOne) {
     EXPECT_TRUE(shows("img_atr1/Button_out_now") && shows("img_atr4/Button_chess_chose"));
 }
 
+TEST_F(TrainingTest, AHeroInTrainingIsNotOfferedAgain) {
+    edit_role([](sandbox::Role& role) {
+        role.info.mutable_chesses()->DeleteSubrange(1, role.info.chesses_size() - 1);
+        role.info.mutable_tacinfo()->clear_info();
+        sandbox::place_hero(role.info, leader, 0, 0);
+        for (auto& training : *role.saved.mutable_trainings()) training.Clear();
+    });
+    log_on_again();
+    open_training();
+    choose("img_atr1/Button_chess_chose", leader);
+    tap("img_atr1/Button_xiulian");
+    shot("training_alone");
+    tap("img_atr2/Button_chess_chose");
+    EXPECT_TRUE(shows("ChessList") && !shows("ChessList/Button_use"));
+
+    tap("ChessList/Button_close");
+    tap("ChessTrainLayer/Button_pre");
+    tap("MainUI/button_tactics");
+    shot("formation_training");
+    EXPECT_TRUE(shows("chess1/img_xiulian") && shows("Label_xiulian"));
+}
+
 TEST_F(TrainingTest, FinishingNowCostsWhatItQuotes) {
     open_training();
     const int gold = player.gold;
