@@ -203,7 +203,7 @@ TEST_F(Arena, ThePlayersOwnFigureOpensTheFormationEditor) {
     wait(1);
     tap("TacticsArrange/Button_ok");
     until_gone("TacticsArrange");
-    tap("RankLayer/Button");
+    tap("RankLayer/Button[1]");  // "Button" is the help button's class as well
     EXPECT_FALSE(shows("RankLayer"));
 }
 
