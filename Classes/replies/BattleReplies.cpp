@@ -1,12 +1,14 @@
 // The fight replies of every mode, with the counters that they use up, and the lists that the mode screens
 // show.
 #include <algorithm>
+#include <utility>
 
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
 #include "Classes/ui/battle/ToFightUILoading.h"
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/mode/PveLayer.h"
+#include "Classes/ui/social/RecordLayers.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ void GameSession::get_pve_rank_info_ack(const client_game::GetPveRank& ack) {
 }
 
 void GameSession::rob_ack(const client_game::RobPvpACK& ack) {
+    if (const std::string record = std::exchange(RobRecordLayer::record_id, {}); !record.empty())
+        Player::instance()->disable_rob_record_rob_back(record);
     if (MainUI::this_layer) MainUI::this_layer->fight_ack(ack);
 }
 

@@ -21,6 +21,8 @@ void list_guilds_where(Player& player, const std::function<bool(const Guild&)>& 
         entry.set_name(guild.name());
         entry.set_membercount(guild.member_size());
     }
+    // Without a body, the client keeps the rows of the search before.
+    if (list.info().empty()) return player.reply();
     player.reply(list);
 }
 

@@ -1,0 +1,57 @@
+// The friend list, and the two screens that open inside it: finding players, and answering their requests.
+// All three show lists that the player holds, and are redrawn when the server replaces one.
+#pragma once
+
+#include "Classes/model/Records.h"
+#include "Classes/ui/kit/Screen.h"
+
+// A screen whose "ScrollView" holds a row for each of some players.
+class PlayerListScreen : public Screen {
+protected:
+    using FinishRow = std::function<void(Widget& row, const RoleBriefInfo& player)>;
+
+    // Each row shows its player's leader, name and last log-in; `finish` adds the rest.
+    void draw_rows(const std::vector<RoleBriefInfo>& players, const FinishRow& finish);
+    // `caption` is a friends_text.
+    void bind_row_button(const Widget& row, std::string_view name, int caption, std::function<void()> tapped);
+};
+
+class FriendLayer : public PlayerListScreen {
+public:
+    bool init() override;
+    // Redraws the screens inside it too.
+    void refresh();
+
+private:
+    void draw_ui();
+    void add_freind();
+    void freind_apply();
+    void delete_friend(const std::string& id);
+    void _show_count(std::size_t friends);
+};
+
+// Shows the players found by name or, while there are none, those whom the server recommends.
+class AddFriend : public PlayerListScreen {
+public:
+    bool init() override;
+    void refresh();
+    void close() override;
+
+private:
+    void search_clicked();
+    void friend_apply(const std::string& id);
+
+    TextField* _name = nullptr;
+};
+
+class FriendApplyToMe : public PlayerListScreen {
+public:
+    bool init() override;
+    void refresh();
+    void close() override;
+
+private:
+    enum class Answer { deny, agree };
+
+    void _answer(const std::string& id, Answer answer);
+};
