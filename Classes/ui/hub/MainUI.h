@@ -113,8 +113,6 @@ protected:
     void update(float seconds) override;
 
 private:
-    enum ActivityTab : int { first_tab = 0, trial_tab = 2, world_boss_tab = 3, money_tab = 4 };
-
     // Calls a member of the screen that a path of child tags leads to, if it is there and of that class:
     // _relay({hub_tag::stage_map, stage_map_tag::hero_detail}, &ChessInfo::refresh).
     template <class T, class... Parameters, class... Args>
@@ -133,7 +131,6 @@ private:
     void _offer_hire_income();
     void _refresh_achievement_dot();
     void _open_stage_map();
-    void _open_activities(ActivityTab tab);
 
     HubMenus _menus;
     Armature* _gift_glow = nullptr;

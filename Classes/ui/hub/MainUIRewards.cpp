@@ -2,16 +2,15 @@
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/kit/Effects.h"
 #include "Classes/ui/shop/ShopUI.h"
+#include "Classes/ui/mode/activity/ActivityLayer.h"
 
 void MainUI::activity_button_click() {
-    _open_activities(first_tab);
+    open_child<ActivityLayer>(hub_tag::activities);
 }
 
 void MainUI::add_money_btn_click() {
-    _open_activities(money_tab);
+    open_child<ActivityLayer>(hub_tag::activities, ActivityLayer::Tab::money);
 }
-
-void MainUI::_open_activities(ActivityTab) {}
 
 void MainUI::achieve_button_click() {
     play_click();

@@ -1,6 +1,7 @@
 // The ways into the hub. Each one after a battle reopens the screen that the battle was started from.
 #include "Classes/data/GuideData.h"
 #include "Classes/ui/hub/MainUI.h"
+#include "Classes/ui/mode/activity/ActivityLayer.h"
 
 namespace {
 
@@ -43,11 +44,11 @@ std::shared_ptr<Scene> MainUI::scene_strenthen() {
 }
 
 std::shared_ptr<Scene> MainUI::scene_rank_pve() {
-    return hub_scene([](MainUI& hub) { hub._open_activities(trial_tab); });
+    return hub_scene([](MainUI& hub) { hub.open_child<ActivityLayer>(hub_tag::activities, ActivityLayer::Tab::trial); });
 }
 
 std::shared_ptr<Scene> MainUI::scene_world_boss() {
-    return hub_scene([](MainUI& hub) { hub._open_activities(world_boss_tab); });
+    return hub_scene([](MainUI& hub) { hub.open_child<ActivityLayer>(hub_tag::activities, ActivityLayer::Tab::world_boss); });
 }
 
 std::shared_ptr<Scene> MainUI::scene_rob() {
