@@ -24,7 +24,7 @@ const driver::Area rival_screens{
     across_town<PlunderUI>({"MainUI/button_plunder", "Button_refresh"}).ready_after(2),
     across_town<RankLayer>({"MainUI/Button_fight"}),
     across_town<OthersTacticsLayer>({"MainUI/Button_fight", "enemy1/chess"}),
-    driver::over_hub<EmpowermentLayer>(),
+    driver::by_taps<EmpowermentLayer>({"MainUI/button_active", "activity_701", "Button_xianzhan"}),
     driver::over_hub<EmpowerRankLayer>(),
 };
 

@@ -20,7 +20,7 @@ const driver::Area shop_screens{
     driver::by_taps<RechargeFirstLayer>({shop_button, "ShopUI/Button_recharge"}),
     driver::by_taps<RechargeLayer>(
         {shop_button, "ShopUI/Button_recharge", "RechargeFirstLayer/Button_recharge"}),
-    driver::over_hub<ShopXianLingUI>(),
+    driver::by_taps<ShopXianLingUI>({"MainUI/button_active", "activity_801", "Button_22"}),
 };
 
 }  // namespace

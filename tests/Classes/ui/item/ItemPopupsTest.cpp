@@ -95,6 +95,7 @@ TEST_F(ItemPopups, AnActivitysItemLeadsAwayFromTheStageMap) {
     open_screen<LootActivityLayer>(node("PveLayer"), {}, item_id::xp_book, 1);
     tap("Button_check");
     EXPECT_FALSE(shows("PveLayer"));
+    EXPECT_TRUE(shows("ActivityLayer"));
 }
 
 TEST_F(ItemPopups, AListShowsEightItemsAtMostAndClosesOnAnyTap) {

@@ -15,8 +15,7 @@ protected:
 
     void fight(const char* difficulty) {
         tap(difficulty);
-        watch_battle("MainUI");
-        if (!shows("EmpowermentLayer")) open();
+        watch_battle("ActivityLayer/EmpowermentLayer");
     }
 
     std::string info(const std::string& label) { return text("Panel_info/" + label); }

@@ -17,7 +17,7 @@ constexpr int clarity_tea = 80301;
 constexpr const char* boss_fight = "ActivityWorldBossLayer/Button_fight";
 
 // Plays eight hours east of Greenwich, from 18:00 local time.
-class ActivityTest : public HubTest {
+class ActivityPages : public HubTest {
 protected:
     void SetUp() override {
         set_time_zone("Asia/Shanghai");
@@ -79,7 +79,7 @@ protected:
     Player& player = *Player::instance();
 };
 
-TEST_F(ActivityTest, TheHubShowsOnePageAndRaisesItsButton) {
+TEST_F(ActivityPages, TheHubShowsOnePageAndRaisesItsButton) {
     tap("MainUI/Button_caishen");
     EXPECT_TRUE(shows("ActivityMoneyLayer"));
     EXPECT_EQ(count("ListView_active/img_icon"), 7u) << "all but the daily loot box";
@@ -96,7 +96,7 @@ TEST_F(ActivityTest, TheHubShowsOnePageAndRaisesItsButton) {
     EXPECT_FALSE(shows("TeamLayer"));
 }
 
-TEST_F(ActivityTest, RemovalsFallBackToTheFirstActivityAndThenToNone) {
+TEST_F(ActivityPages, RemovalsFallBackToTheFirstActivityAndThenToNone) {
     open_page(activity_id::money);
     remove_activity(activity_id::world_boss);
     EXPECT_FALSE(shows("activity_901"));
@@ -113,7 +113,7 @@ TEST_F(ActivityTest, RemovalsFallBackToTheFirstActivityAndThenToNone) {
     EXPECT_EQ(node("ActivityLayer").child(ActivityLayer::page_placement.tag), nullptr);
 }
 
-TEST_F(ActivityTest, AClaimOfExperienceIsNotOfferedAgainUntilItsCoolDownEnds) {
+TEST_F(ActivityPages, AClaimOfExperienceIsNotOfferedAgainUntilItsCoolDownEnds) {
     open_page(activity_id::xp);
     EXPECT_EQ(number("Label_exp"), 15 * player.level() + 100);
     tap("Button_get_exp");
@@ -135,7 +135,7 @@ TEST_F(ActivityTest, AClaimOfExperienceIsNotOfferedAgainUntilItsCoolDownEnds) {
     expect_state_equals_server();
 }
 
-TEST_F(ActivityTest, ADoubleClaimTakesTeaOrElseItsPrice) {
+TEST_F(ActivityPages, ADoubleClaimTakesTeaOrElseItsPrice) {
     edit_role([](sandbox::Role& role) {
         role.award({clarity_tea, 1});
         role.pay({clarity_tea, role.count_of(clarity_tea) - 1});
@@ -170,7 +170,7 @@ TEST_F(ActivityTest, ADoubleClaimTakesTeaOrElseItsPrice) {
     EXPECT_FALSE(is_usable("Button_get_exp"));
 }
 
-TEST_F(ActivityTest, MealsAreServedOnceWithinTheirLocalHours) {
+TEST_F(ActivityPages, MealsAreServedOnceWithinTheirLocalHours) {
     struct Visit {
         std::chrono::seconds time;
         bool served, noon_mark, night_mark;
@@ -200,7 +200,7 @@ TEST_F(ActivityTest, MealsAreServedOnceWithinTheirLocalHours) {
     shot("activity_eaten");
 }
 
-TEST_F(ActivityTest, EachWishCostsItsOwnPriceAndRollsUpWhatItWon) {
+TEST_F(ActivityPages, EachWishCostsItsOwnPriceAndRollsUpWhatItWon) {
     set_gold(49);
     open_page(activity_id::gold);
     take_requests();
@@ -229,7 +229,7 @@ TEST_F(ActivityTest, EachWishCostsItsOwnPriceAndRollsUpWhatItWon) {
     shot("activity_wished");
 }
 
-TEST_F(ActivityTest, AWishAnsweredWithoutANewStateStillCounts) {
+TEST_F(ActivityPages, AWishAnsweredWithoutANewStateStillCounts) {
     open_page(activity_id::gold);
     push(GameCommand::gold_activity);
     wait(3);
@@ -244,7 +244,7 @@ TEST_F(ActivityTest, AWishAnsweredWithoutANewStateStillCounts) {
     EXPECT_EQ(text("Label_gold_price"), "200");
 }
 
-TEST_F(ActivityTest, TheWellClosesAtItsEndAndLeavesTheList) {
+TEST_F(ActivityPages, TheWellClosesAtItsEndAndLeavesTheList) {
     const WallTime end{std::chrono::seconds(player.get_activity(activity_id::gold)->meta->end)};
     set_wall_time(end - 25h - 90s);
     open_page(activity_id::gold);
@@ -259,7 +259,7 @@ TEST_F(ActivityTest, TheWellClosesAtItsEndAndLeavesTheList) {
     EXPECT_FALSE(shows("activity_902"));
 }
 
-TEST_F(ActivityTest, DigsAreFreeThenDearerUntilLocalMidnight) {
+TEST_F(ActivityPages, DigsAreFreeThenDearerUntilLocalMidnight) {
     open_page(activity_id::money);
     refuse_next(GameCommand::join_activity);
     tap("Button_dig");
@@ -283,7 +283,7 @@ TEST_F(ActivityTest, DigsAreFreeThenDearerUntilLocalMidnight) {
     expect_state_equals_server();
 }
 
-TEST_F(ActivityTest, ADoubleTapFightsTheBossOnceAndComesBackToItsPage) {
+TEST_F(ActivityPages, ADoubleTapFightsTheBossOnceAndComesBackToItsPage) {
     edit_role([](sandbox::Role& role) { role.info.set_worldbosstimes(1); });
     log_on_again();
     open_page(activity_id::world_boss);
@@ -311,7 +311,7 @@ TEST_F(ActivityTest, ADoubleTapFightsTheBossOnceAndComesBackToItsPage) {
     EXPECT_THAT(take_requests(), Not(Contains(GameCommand::join_activity)));
 }
 
-TEST_F(ActivityTest, TheBossSleepsOverLocalMidnightAndWakesWithNewFights) {
+TEST_F(ActivityPages, TheBossSleepsOverLocalMidnightAndWakesWithNewFights) {
     edit_role([](sandbox::Role& role) { role.info.set_worldbosstimes(1); });
     log_on_again();
     set_local_time(24h - 6s);
@@ -331,7 +331,7 @@ TEST_F(ActivityTest, TheBossSleepsOverLocalMidnightAndWakesWithNewFights) {
     EXPECT_EQ(count_sent(GameCommand::world_boss_dps_rank), 1);
 }
 
-TEST_F(ActivityTest, TheRankingShowsAsManyOfTenRowsAsItHas) {
+TEST_F(ActivityPages, TheRankingShowsAsManyOfTenRowsAsItHas) {
     open_page(activity_id::world_boss);
     for (const int entries : {12, 3}) {
         client_game::WorldBossDpsRank ranking;
@@ -349,7 +349,7 @@ TEST_F(ActivityTest, TheRankingShowsAsManyOfTenRowsAsItHas) {
     EXPECT_THAT(texts("Label_ranking10"), ElementsAre("10"));
 }
 
-TEST_F(ActivityTest, TheTrialEntryCountsAttemptsAndKeepsItsGate) {
+TEST_F(ActivityPages, TheTrialEntryCountsAttemptsAndKeepsItsGate) {
     edit_role([](sandbox::Role& role) { role.info.set_rankpvetimes(2); });
     log_on_again();
     open_page(activity_id::rank_pve);
@@ -369,10 +369,10 @@ TEST_F(ActivityTest, TheTrialEntryCountsAttemptsAndKeepsItsGate) {
     EXPECT_FALSE(shows("EmpowermentLayer"));
 }
 
-TEST_F(ActivityTest, TheMarketOpensOverTheHubAndClosesBackToIt) {
+TEST_F(ActivityPages, TheMarketOpensOverTheHubAndClosesBackToIt) {
     open_page(activity_id::market);
     tap("Button_22");
-    tap("ShopXianLingUI/Button_close");
+    tap("ShopXianLingUI/button_close");
     EXPECT_TRUE(shows("ActivityXianLingShopLayer"));
 }
 
