@@ -147,5 +147,5 @@ void WorldBossResultLayer::continue_btn_click() {
         return TipsMsg::instance()->show(tip::no_world_boss_fights);
     client_game::JoinActivity request;
     request.set_id(activity->id);
-    _next_fight.send({ReturnTo::world_boss}, GameCommand::join_activity, request);
+    _next_fight.send({ReturnTo::world_boss, activity->meta->name}, GameCommand::join_activity, request);
 }

@@ -284,7 +284,7 @@ TEST_F(ActivityPages, DigsAreFreeThenDearerUntilLocalMidnight) {
 }
 
 TEST_F(ActivityPages, ADoubleTapFightsTheBossOnceAndComesBackToItsPage) {
-    edit_role([](sandbox::Role& role) { role.info.set_worldbosstimes(1); });
+    edit_role([](sandbox::Role& role) { role.info.set_worldbosstimes(2); });
     log_on_again();
     open_page(activity_id::world_boss);
     take_requests();
@@ -296,10 +296,15 @@ TEST_F(ActivityPages, ADoubleTapFightsTheBossOnceAndComesBackToItsPage) {
     drop_link();
     reconnect();
     tap(boss_fight);
-    until("FightUI");
-    until("the boss's name", [&] { return std::ranges::count(texts("FightUI"), "Cloud Devourer") > 0; });
-    until("Button_continue");
-    tap("Button_continue");
+    for (const char* choice : {"WorldBossResultLayer/Button_fight", "WorldBossResultLayer/Button_close"}) {
+        until("FightUI");
+        Director::instance().set_time_scale(20);
+        until("WorldBossResultLayer");
+        EXPECT_EQ(text("r_name"), "Cloud Devourer");
+        wait(0.6f);
+        tap(choice);
+        until_gone("WorldBossResultLayer");
+    }
     until("ActivityWorldBossLayer");
     wait(0.1f);
     EXPECT_GT(number("Label_total_hurt"), 0);
