@@ -1,8 +1,8 @@
 // The hub's doors to the activities, quests, gifts and the shop.
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/kit/Effects.h"
-#include "Classes/ui/shop/ShopUI.h"
 #include "Classes/ui/mode/activity/ActivityLayer.h"
+#include "Classes/ui/shop/ShopUI.h"
 
 void MainUI::activity_button_click() {
     open_child<ActivityLayer>(hub_tag::activities);

@@ -44,11 +44,14 @@ std::shared_ptr<Scene> MainUI::scene_strenthen() {
 }
 
 std::shared_ptr<Scene> MainUI::scene_rank_pve() {
-    return hub_scene([](MainUI& hub) { hub.open_child<ActivityLayer>(hub_tag::activities, ActivityLayer::Tab::trial); });
+    return hub_scene(
+        [](MainUI& hub) { hub.open_child<ActivityLayer>(hub_tag::activities, ActivityLayer::Tab::trial); });
 }
 
 std::shared_ptr<Scene> MainUI::scene_world_boss() {
-    return hub_scene([](MainUI& hub) { hub.open_child<ActivityLayer>(hub_tag::activities, ActivityLayer::Tab::world_boss); });
+    return hub_scene([](MainUI& hub) {
+        hub.open_child<ActivityLayer>(hub_tag::activities, ActivityLayer::Tab::world_boss);
+    });
 }
 
 std::shared_ptr<Scene> MainUI::scene_rob() {

@@ -29,7 +29,8 @@ bool ActivityGoldLayer::init() {
     _button = &add_page("scene/main_ui/activity6.ExportJson").get<Button>("Button_gold");
     on_tap(*_button, &ActivityGoldLayer::get_btn_click, Feedback::press_and_sound);
     listen(GameSession::gold_activity_sig, &ActivityGoldLayer::refresh);
-    every("update_time", clock_seconds, [this] { update_time(); }, first_clock_seconds);
+    every(
+        "update_time", clock_seconds, [this] { update_time(); }, first_clock_seconds);
     schedule_update();
     draw_ui();
     return true;
@@ -71,7 +72,8 @@ void ActivityGoldLayer::get_btn_click() {
     const int price = activity->gold_for_time(activity->bought_times);
     if (!check_gold(price)) return;
 
-    _purchase = {.number = activity->bought_times + 1, .price = price, .gold_before = Player::instance()->gold};
+    _purchase = {
+        .number = activity->bought_times + 1, .price = price, .gold_before = Player::instance()->gold};
     _button->set_touchable(false);
     await_answer([this] { draw_ui(); });
     join(*activity);
@@ -81,7 +83,8 @@ void ActivityGoldLayer::refresh() {
     // Only the page that sent a purchase can tell what it won.
     if (!request.end()) return draw_ui();
     // The purchase counts, whether or not the server has pushed the activity's new state.
-    if (const auto activity = well()) activity->bought_times = std::max(activity->bought_times, _purchase.number);
+    if (const auto activity = well())
+        activity->bought_times = std::max(activity->bought_times, _purchase.number);
 
     const int won = _purchase.price + Player::instance()->gold - _purchase.gold_before;
     _roll = Roll{.target = won, .step = roll_step(won)};
@@ -101,5 +104,7 @@ void ActivityGoldLayer::update(float) {
 void ActivityGoldLayer::_show_counter(int amount) {
     // The first place takes whatever the others cannot hold.
     for (int place = counter_digits; place >= 1; --place, amount /= 10)
-        root().get<DigitLabel>(concat("AtlasLabel_", place)).set_text(concat(place > 1 ? amount % 10 : amount));
+        root()
+            .get<DigitLabel>(concat("AtlasLabel_", place))
+            .set_text(concat(place > 1 ? amount % 10 : amount));
 }

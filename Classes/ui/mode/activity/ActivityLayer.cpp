@@ -62,7 +62,8 @@ void ActivityLayer::draw_ui() {
         button.get<Image>("img_icon").set_picture(icon_picture(row.icon));
         show_text(button, "Label_name", row.name);
         const Entry& entry = _entries.emplace_back(Entry{&button, row.id, id});
-        on_tap(button, [this, entry] { item_btn_click(entry); }, Feedback::none);
+        on_tap(
+            button, [this, entry] { item_btn_click(entry); }, Feedback::none);
     }
     root().get("Panel_empty").set_visible(_entries.empty());
 }

@@ -28,8 +28,12 @@ bool ActivityWorldBossLayer::init() {
     _show_fights_left();
     draw_ui();
     every("refresh_timer", poll_seconds, [this] { refresh_timer(); });
-    send(GameCommand::world_boss_dps_rank);
     return true;
+}
+
+void ActivityWorldBossLayer::onEnter() {
+    // Not before: after a battle the page is built while the old scene runs, and would miss a quick answer.
+    send(GameCommand::world_boss_dps_rank);
 }
 
 void ActivityWorldBossLayer::draw_ui() {
@@ -70,7 +74,8 @@ void ActivityWorldBossLayer::refresh(const client_game::WorldBossDpsRank& rankin
 }
 
 void ActivityWorldBossLayer::fight_btn_click() {
-    if (Player::instance()->world_boss_times <= 0) return TipsMsg::instance()->show(tip::no_world_boss_fights);
+    if (Player::instance()->world_boss_times <= 0)
+        return TipsMsg::instance()->show(tip::no_world_boss_fights);
     if (const auto activity = boss())
         _fight.send({ReturnTo::world_boss, activity->meta->name}, GameCommand::join_activity,
                     join_request(*activity));

@@ -9,6 +9,7 @@ public:
     bool init() override;
 
 protected:
+    void onEnter() override;
     // Counts down to the window's end.
     void update(float seconds) override;
 

@@ -84,7 +84,8 @@ TEST_F(ActivityPages, TheHubShowsOnePageAndRaisesItsButton) {
     EXPECT_TRUE(shows("ActivityMoneyLayer"));
     EXPECT_EQ(count("ListView_active/img_icon"), 7u) << "all but the daily loot box";
 
-    for (const int activity : {activity_id::gold, activity_id::energy, activity_id::gold, activity_id::gold}) {
+    for (const int activity :
+         {activity_id::gold, activity_id::energy, activity_id::gold, activity_id::gold}) {
         open_page(activity);
         EXPECT_THAT(raised_buttons(), ElementsAre(activity));
         EXPECT_EQ(node(concat("activity_", activity)).position().y, resting_y + 10);
@@ -106,8 +107,8 @@ TEST_F(ActivityPages, RemovalsFallBackToTheFirstActivityAndThenToNone) {
     reopen_on(ActivityLayer::Tab::world_boss);
     EXPECT_TRUE(shows("ActivityXPLayer"));
 
-    for (const int activity : {activity_id::xp, activity_id::energy, activity_id::rank_pve, activity_id::market,
-                               activity_id::gold, activity_id::money})
+    for (const int activity : {activity_id::xp, activity_id::energy, activity_id::rank_pve,
+                               activity_id::market, activity_id::gold, activity_id::money})
         remove_activity(activity);
     EXPECT_TRUE(shows("Panel_empty"));
     EXPECT_EQ(node("ActivityLayer").child(ActivityLayer::page_placement.tag), nullptr);
@@ -175,14 +176,14 @@ TEST_F(ActivityPages, MealsAreServedOnceWithinTheirLocalHours) {
         std::chrono::seconds time;
         bool served, noon_mark, night_mark;
     };
-    for (const auto& [time, served, noon_mark, night_mark] : std::initializer_list<Visit>{
-             {18h + 1min, true, false, true},
-             {21h, false, false, true},
-             {24h + 10h + 59min, false, false, false},
-             {24h + 11h, true, true, false},
-             {24h + 14h, false, true, false},
-             {24h + 16h, false, true, false},
-             {24h + 22h, false, true, false}}) {
+    for (const auto& [time, served, noon_mark, night_mark] :
+         std::initializer_list<Visit>{{18h + 1min, true, false, true},
+                                      {21h, false, false, true},
+                                      {24h + 10h + 59min, false, false, false},
+                                      {24h + 11h, true, true, false},
+                                      {24h + 14h, false, true, false},
+                                      {24h + 16h, false, true, false},
+                                      {24h + 22h, false, true, false}}) {
         SCOPED_TRACE(time.count());
         set_local_time(time);
         open_page(activity_id::energy);

@@ -169,7 +169,7 @@ TEST_F(FightJourney, TheWorldBossCanBeFoughtAgainFromItsResult) {
     tap("Button_fight");
     until_gone("WorldBossResultLayer");
     until("FightUI");
-    EXPECT_EQ(text("r_name"), "");
+    EXPECT_EQ(text("r_name"), "Cloud Devourer");
     tap("Button_speed");
     wait(8);
     shot("battle_boss");
