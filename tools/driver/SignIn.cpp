@@ -43,6 +43,8 @@ void enter_hub(Harness& game, const std::string& account) {
         Director::instance().replace_scene(ToMainUILoading::scene());
     }
     game.until("MainUI");
+    // A pick would take seconds, and add a random item to the role.
+    if (game.shows("SignInLayer")) game.node("SignInLayer").remove();
     clear_banner();
 }
 

@@ -16,9 +16,23 @@
 #include "Classes/ui/kit/Effects.h"
 #include "Classes/ui/login/ReconnectLayer.h"
 #include "Classes/ui/mode/PlunderUI.h"
+#include "Classes/ui/reward/SignInLayer.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/io/Log.h"
 #include "Engine/scene/PictureCache.h"
+
+namespace {
+
+// Since the program started.
+bool first_entry = true;
+
+bool is_loot_box_due() {
+    const auto guide = GuideLayer::guide_layer();
+    const auto loot = Player::instance()->get_activity<LootDailyActivity>();
+    return !(guide && guide->is_showing()) && loot && loot->open();
+}
+
+}  // namespace
 
 MainUI::~MainUI() {
     // A scene that was built and then passed over for another never exits.
@@ -55,6 +69,7 @@ bool MainUI::init() {
 
 void MainUI::onEnter() {
     engine::Audio::instance().play_music(SOUND_BG);
+    if (std::exchange(first_entry, false) && is_loot_box_due()) open<SignInLayer>();
     // The link may have been lost during a battle, a story or loading, with no hub there to be told.
     if (!NetEngine::instance()->game_server_connected()) show_reconnect();
 }

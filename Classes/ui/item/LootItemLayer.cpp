@@ -16,12 +16,6 @@ namespace {
 
 constexpr int dropped_equipment_tag = 4000;
 
-const MetaItem* item_row(int id) {
-    const MetaItem* const item = MetaData::instance()->get_item(id);
-    if (!item) engine::log::warning("no item ", id, " to show");
-    return item;
-}
-
 bool is_activity_item(int id) {
     return id % 4000 == activity_id::xp;
 }
@@ -74,6 +68,12 @@ Popup* open_for_gain(Node& parent, const MetaItem& item, int count, Placement eq
 }
 
 }  // namespace
+
+const MetaItem* item_row(int id) {
+    const MetaItem* const item = MetaData::instance()->get_item(id);
+    if (!item) engine::log::warning("no item ", id, " to show");
+    return item;
+}
 
 Popup* open_item_popup(Node& parent, ItemOccasion occasion, int id, int count) {
     const MetaItem* const item = item_row(id);

@@ -9,6 +9,9 @@
 
 struct MetaItem;
 
+// The row of an item that is to be shown. A missing one is logged.
+const MetaItem* item_row(int id);
+
 // Where the player met an item. Each occasion has its own rule for which popup shows what.
 enum class ItemOccasion {
     box_opened,    // came out of a random box
