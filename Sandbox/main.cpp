@@ -45,11 +45,12 @@ sandbox::Ports ports_from(std::uint16_t first) {
     return {.channel = nth(1), .account = nth(2), .game = nth(3), .update = first};
 }
 
+// Beside the game's own files. The XDG rules have a relative path ignored.
 fs::path default_database() {
     const char* data_home = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     const fs::path folder =
-        (data_home && *data_home ? fs::path(data_home) : fs::path(home ? home : ".") / ".local/share") /
+        (data_home && *data_home == '/' ? fs::path(data_home) : fs::path(home ? home : ".") / ".local/share") /
         "ninefold";
     fs::create_directories(folder);
     return folder / "sandbox.db";

@@ -2,6 +2,8 @@
 
 #include <client_game.pb.h>
 
+#include <algorithm>
+
 #include "Classes/data/MetaData.h"
 #include "Classes/model/Player.h"
 
@@ -11,19 +13,21 @@ constexpr unsigned counted_gem_slots = 3;
 
 }  // namespace
 
-Chess::Chess(const client_game::Chess& message)
+Chess::Chess(const client_game::Chess& message, std::string other_role)
     : meta(MetaData::instance()->get_chess(message.id())),
       quality(static_cast<std::int16_t>(message.quality())),
       level(static_cast<std::int16_t>(message.level())),
       xp(message.xp()),
       hire_money_cost(message.hiremoneycost()),
       power_skill_id(message.powerskillid()),
-      bag(message.equiped()) {
+      bag(message.equiped()),
+      _other_role(std::move(other_role)) {
     update(message.attr());
 }
 
 std::string Chess::name() const {
     if (!meta) return {};
+    if (!_other_role.empty() && std::ranges::count(MetaChess::main_chess_id, meta->id) > 0) return _other_role;
     const Player* player = Player::instance();
     return meta->id == player->main_chess_id ? player->name : meta->name;
 }

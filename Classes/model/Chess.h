@@ -10,11 +10,12 @@
 
 class Chess {
 public:
-    explicit Chess(const client_game::Chess& message);
+    // `other_role` names the owner, if that is not the player.
+    explicit Chess(const client_game::Chess& message, std::string other_role = {});
 
     // The static hero id; 0 without a row.
     int id() const { return meta ? meta->id : 0; }
-    // The role's name for the player's leader.
+    // A leader goes by the name of its role.
     std::string name() const;
     // In slot order, without the empty slots.
     std::vector<std::shared_ptr<Equipment>> get_equiped() const { return bag.get_all_equip(); }
@@ -35,6 +36,9 @@ public:
     MetaChess::Attr base_attr;   // as the server sends it
     MetaChess::Attr equip_attr;  // worn pieces and their gems
     ChessBag bag;
+
+private:
+    std::string _other_role;
 };
 
 // A hero, for display in a list.

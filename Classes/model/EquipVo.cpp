@@ -33,10 +33,8 @@ client_game::EquipIdx EquipVo::idx() const {
         return address;
     }
     address.set_chessid(owner_chess_id);
-    if (const auto wearer = Player::instance()->get_chess(owner_chess_id)) {
-        const auto worn = wearer->get_equiped();
-        const auto piece = std::ranges::find(worn, id, &Item::id);
-        if (piece != worn.end()) address.set_bagidx(static_cast<int>(piece - worn.begin()));
-    }
+    const std::shared_ptr<Chess> wearer = Player::instance()->get_chess(owner_chess_id);
+    const int slot = wearer ? wearer->bag.slot_of(id) : ChessBag::no_slot;
+    if (slot != ChessBag::no_slot) address.set_bagidx(slot);
     return address;
 }

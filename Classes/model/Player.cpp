@@ -8,7 +8,7 @@
 #include "Classes/bridge/NotificationManager.h"
 #include "Classes/data/Lookup.h"
 #include "Classes/data/MetaData.h"
-#include "Classes/model/Vip.h"
+#include "Shared/Vip.h"
 #include "Engine/io/Concat.h"
 
 namespace {
@@ -206,7 +206,7 @@ void Player::set_sum_charge(int amount) {
     sum_charge = static_cast<int>(
         std::min<std::int64_t>(std::int64_t{sum_charge} + amount, std::numeric_limits<int>::max()));
     const int old_level = vip_lv;
-    vip_lv = static_cast<int>(std::ranges::upper_bound(vip_thresholds, sum_charge) - vip_thresholds.begin());
+    vip_lv = vip_level_of(sum_charge);
 
     const auto gained = [&](int func) {
         return daily_allowance(func) - MetaData::instance()->get_func_times(func, old_level);

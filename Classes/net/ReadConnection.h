@@ -7,6 +7,7 @@
 #include "Classes/net/Connection.h"
 #include "Engine/io/Clock.h"
 #include "Engine/io/Log.h"
+#include "Engine/scene/BuildError.h"
 #include "Shared/Scrambler.h"
 
 template <class Session>
@@ -53,7 +54,10 @@ private:
 
     void _handle_body(std::uint16_t command) {
         scramble_body(_body);
-        if (command != KEEP_ALIVE_CMD && !Dispatcher::instance()->call(*_session, command, _body)) stop();
+        // A screen that a handler fails to build must not leave the link open with nobody reading it.
+        engine::contain_failure([&] {
+            if (command != KEEP_ALIVE_CMD && !Dispatcher::instance()->call(*_session, command, _body)) stop();
+        });
         if (is_open()) start_read();
     }
 

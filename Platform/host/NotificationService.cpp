@@ -19,7 +19,8 @@ void NotificationService::push(const std::string& text, int seconds, int id) {
         case HostActivity::restart_service: return engine::Settings::instance().set_bool(stopped_key, false);
         case HostActivity::stop_service: return engine::Settings::instance().set_bool(stopped_key, true);
     }
-    if (text.empty()) {
+    // What is over already is no news, and the game would schedule it anew at every log-on.
+    if (text.empty() || seconds <= 0) {
         _pending.erase(id);
     } else {
         _pending[id] = {engine::Clock::wall_now() + std::chrono::seconds(seconds), text};

@@ -4,6 +4,7 @@
 #include "Sandbox/rules/Calendar.h"
 #include "Sandbox/rules/Heroes.h"
 #include "Sandbox/rules/Society.h"
+#include "Shared/Vip.h"
 
 namespace sandbox {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 constexpr int longest_name = 20;
 constexpr int starting_money = 5000;
 constexpr int starting_gold = 300;
-constexpr std::array<int, max_vip_level> vip_thresholds = {100,   500,   1000,  2000,   5000,
-                                                           10000, 20000, 50000, 100000, 200000};
 const GoodsList loot_box_prizes = {
     {item_id::money, 2000},        {item_id::gold, 30},
     {item_id::xp_book, 2},         {item_id::energy_potion, 1},
@@ -95,8 +94,7 @@ Role create_role(World& world, const std::string& name, int leader_id) {
 
 void record_charge(Role& role, int gold) {
     role.info.set_sumcharge(capped_sum(role.info.sumcharge(), gold));
-    const auto reached = std::ranges::upper_bound(vip_thresholds, role.info.sumcharge());
-    set_vip_level(role, static_cast<int>(reached - vip_thresholds.begin()));
+    set_vip_level(role, vip_level_of(role.info.sumcharge()));
 }
 
 RoleInfo presented(const Role& role) {

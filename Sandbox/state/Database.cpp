@@ -85,6 +85,7 @@ void Database::_run(const char* sql, std::initializer_list<std::string_view> par
 }
 
 void Database::_check(int result) const {
+    if (result == SQLITE_BUSY) throw std::runtime_error(_path + " is in use; is another sandbox running?");
     if (result != SQLITE_OK) throw std::runtime_error(_path + ": " + sqlite3_errmsg(_handle.get()));
 }
 

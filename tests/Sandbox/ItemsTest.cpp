@@ -4,7 +4,8 @@
 namespace sandbox {
 namespace {
 
-constexpr int wooden_sword = 10001, rare_spear = 10003, epic_halberd = 10004, spear_formula = 40003;
+constexpr int wooden_sword = 10001, rare_spear = 10003, epic_halberd = 10004, legendary_weapon = 10005;
+constexpr int spear_formula = 40003;
 constexpr int ruby = 20101, fine_ruby = 20104;
 constexpr const char* worn_weapon = "chessId: 1900 bagIdx: 0";
 
@@ -79,6 +80,29 @@ TEST_F(Items, GemsAreNeverLostBySettingRemovingOrSmelting) {
     EXPECT_EQ(count_of(*client, epic_halberd), 1);
 }
 
+TEST_F(Items, EnhancingAPieceToSellItLosesCoins) {
+    edit(*client, [](Role& role) {
+        role.leader().set_level(60);
+        role.info.set_viplv(2);
+        role.info.set_money(1'000'000);
+    });
+    for (const int piece : {wooden_sword, epic_halberd, legendary_weapon}) {
+        give({{piece, 1}});
+        const int slot = slot_of(*client, piece);
+        const int if_sold_plain = state(*client).money() + box->tables().item(piece)->sellprice();
+        ASSERT_FALSE(client->ask<EquipIdx>(enhance_equip_to_max, "bagIdx: ", slot).refusal());
+        ASSERT_FALSE(client->ask<EquipIdx>(sell, "bagIdx: ", slot).refusal());
+        EXPECT_LT(state(*client).money(), if_sold_plain) << piece;
+    }
+}
+
+TEST_F(Items, EveryPotionCanBeDrunkFromTheBag) {
+    for (const ItemRow* potion : items_of(box->tables(), item_type::potions)) {
+        give({{potion->id(), 1}});
+        EXPECT_THAT(use(potion->id()).commands(), ElementsAre(numerical_change, bag_change)) << potion->name();
+    }
+}
+
 TEST_F(Items, SynthesisTakesThreeGemsOrLosesWhatItSays) {
     give({{fine_ruby, 90}});
     int spent = 0, made = 0, failures = 0;
@@ -102,13 +126,12 @@ TEST_F(Items, BoxesPotionsAndFormulasGiveWhatTheirRowsSay) {
     use(item_id::energy_potion);
     EXPECT_EQ(state(*client).energy(), 30);
 
-    give({{ware::sealed_reliquary, 2}, {ware::cloud_key, 1}, {ware::clarity_tea, 1}, {spear_formula, 1}});
+    give({{ware::sealed_reliquary, 2}, {ware::cloud_key, 1}, {spear_formula, 1}});
     const Answer opened = use(ware::sealed_reliquary);
     EXPECT_THAT(opened.commands(), ElementsAre(bag_change, random_bag_opened));
     EXPECT_GE(box->tables().item(opened.one<OpenRandomBag>(random_bag_opened).items(0).itemid())->quality(),
               quality::blue);
     EXPECT_TRUE(use(ware::sealed_reliquary).refusal());
-    EXPECT_TRUE(use(ware::clarity_tea).refusal());
 
     const auto cast = [&] {
         return client->ask<MakeEquip>(make_equip, "formulaIdx: ", slot_of(*client, spear_formula));

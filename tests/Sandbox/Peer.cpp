@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <google/protobuf/text_format.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "Shared/Frame.h"
@@ -26,7 +27,7 @@ std::optional<common::Fail::Reason> Answer::refusal() const {
     return one<common::Fail>(GameCommand::fail).reason();
 }
 
-Peer::Peer(Sandbox& sandbox, std::uint16_t port)
+Peer::Peer(Sandbox* sandbox, std::uint16_t port)
     : _sandbox(sandbox), _socket(socket(AF_INET, SOCK_STREAM, 0)) {
     const sockaddr_in address{
         .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -42,7 +43,12 @@ void Peer::write(std::string_view bytes) {
 }
 
 std::string Peer::read() {
-    _sandbox.settle();
+    constexpr int patience_ms = 30'000;
+    pollfd arrival{.fd = _socket, .events = POLLIN};
+    if (_sandbox)
+        _sandbox->settle();
+    else
+        EXPECT_EQ(poll(&arrival, 1, patience_ms), 1);
     std::string bytes;
     std::array<char, 16384> buffer;
     ssize_t size = 0;

@@ -50,7 +50,9 @@ struct Answer {
 
 class Peer {
 public:
-    Peer(Sandbox& sandbox, std::uint16_t port);
+    Peer(Sandbox& sandbox, std::uint16_t port) : Peer(&sandbox, port) {}
+    // Without a sandbox the server is another process, and every read waits until it has said something.
+    Peer(Sandbox* sandbox, std::uint16_t port);
     Peer(const Peer&) = delete;
     ~Peer();
 
@@ -74,7 +76,7 @@ public:
 private:
     static void _parse_text(const std::string& text, google::protobuf::Message& message);
 
-    Sandbox& _sandbox;
+    Sandbox* _sandbox;
     int _socket;
     bool _is_closed = false;
 };

@@ -5,18 +5,18 @@ namespace sandbox {
 SandboxTest::Admission SandboxTest::admit(const std::string& account) {
     using namespace client_account;
     Admission admission;
-    Peer channel(*box, box->ports().channel);
+    Peer channel(_embedded(), _ports().channel);
     admission.password = channel.ask<client_gate::Login>(GateCommand::login, id_field("desktop:" + account))
                              .one<client_gate::AccountInfo>(GateCommand::login)
                              .id();
 
-    Peer server(*box, box->ports().account);
+    Peer server(_embedded(), _ports().account);
     const std::string credentials = "account_name: '" + account + "' password: '" + admission.password + "'";
     EXPECT_FALSE(server.ask<CreateAccount>(AccountCommand::create_account, credentials).refusal());
     EXPECT_FALSE(server.ask<AccountLogOn>(AccountCommand::log_on, credentials).refusal());
     const auto list =
         server.ask(AccountCommand::server_list).one<AllGameServerInfo>(AccountCommand::server_list);
-    EXPECT_EQ(list.infos(0).port(), box->ports().game);
+    EXPECT_EQ(list.infos(0).port(), _ports().game);
     if (!list.infos(0).infos().empty()) admission.role_id = list.infos(0).infos(0).id();
     admission.code = server.ask<ChoseGameServer>(AccountCommand::choose_server, "serverId: 1")
                          .one<ChoseCameServerACK>(AccountCommand::choose_server)
@@ -26,7 +26,7 @@ SandboxTest::Admission SandboxTest::admit(const std::string& account) {
 
 std::unique_ptr<Client> SandboxTest::sign_in(const std::string& account) {
     const Admission admission = admit(account);
-    auto client = std::make_unique<Client>(*box);
+    auto client = std::make_unique<Client>(_embedded(), _ports().game);
     client->ask<LogOn>(log_on, "accountName: '", account, "' validateCode: '", admission.code, "'");
     client->at_log_on = admission.role_id.empty()
                             ? client->ask<CreateRole>(create_role, "mainChessId: 1900 name: '", account, "'")

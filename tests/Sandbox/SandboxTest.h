@@ -18,6 +18,7 @@ using testing::ElementsAre;
 
 // The game link of a signed-in role.
 struct Client : Peer {
+    using Peer::Peer;
     explicit Client(Sandbox& sandbox) : Peer(sandbox, sandbox.ports().game) {}
     RoleInfo at_log_on;
 };
@@ -52,6 +53,12 @@ protected:
 
     std::atomic<std::int64_t> now = local_noon;
     std::optional<Sandbox> box{options()};
+    // While set, admit() and sign_in() go to the process that listens there.
+    std::optional<Ports> outside;
+
+private:
+    Sandbox* _embedded() { return outside ? nullptr : &*box; }
+    Ports _ports() const { return outside ? *outside : box->ports(); }
 };
 
 // A string field's value in the text format.

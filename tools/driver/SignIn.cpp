@@ -5,18 +5,9 @@
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/login/LoginUI.h"
 #include "Classes/ui/login/ToMainUILoading.h"
-#include "Platform/host/HostViews.h"
 #include "Sandbox/Sandbox.h"
 
 namespace driver {
-namespace {
-
-// A log-on announces every training that is over, and the banner would lie across the next pictures.
-void clear_banner() {
-    platform::remove_from_overlay<platform::NotificationBanner>();
-}
-
-}  // namespace
 
 void retype(Harness& game, const Path& field, const std::string& text) {
     game.tap(field);
@@ -45,7 +36,6 @@ void enter_hub(Harness& game, const std::string& account) {
     game.until("MainUI");
     // A pick would take seconds, and add a random item to the role.
     if (game.shows("SignInLayer")) game.node("SignInLayer").remove();
-    clear_banner();
 }
 
 void return_to_hub(Harness& game) {
@@ -57,8 +47,7 @@ void return_to_hub(Harness& game) {
     if (NetEngine::instance()->game_server_connected() && !account.role_id.empty()) {
         // One hub never follows another directly.
         show(make<Scene>());
-        show(MainUI::scene());
-        return clear_banner();
+        return show(MainUI::scene());
     }
     if (account.account_name.empty()) return enter_hub(game, sandbox::veteran_account);
     show(LoginUI::scene());

@@ -5,7 +5,7 @@
 #include "Classes/data/Lookup.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/model/Player.h"
-#include "Classes/model/Vip.h"
+#include "Shared/Vip.h"
 #include "Classes/net/Send.h"
 #include "Classes/ui/item/RandomBagLayers.h"
 #include "Classes/ui/kit/Icons.h"

@@ -38,6 +38,7 @@ TEST_F(HostBridgeTest, NotificationsAppearWhenDueUnlessReplacedOrDeleted) {
                                                "HostActivity.pushMessage(second, 700, 1001)", testing::_,
                                                testing::_, testing::_, "HostActivity.pushMessage(, 0, 0)"));
 
+    manager.notification("over before this log-on", 0, 1003);
     skip(599s);
     EXPECT_THAT(announced(), ElementsAre());
     minimise();

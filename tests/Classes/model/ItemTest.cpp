@@ -79,13 +79,13 @@ TEST_F(ItemTest, WornPiecesAndTheirFirstThreeGemsAddToTheHero) {
 
 TEST_F(ItemTest, EquipmentListsPutWornPiecesFirstAndKnowTheirAddresses) {
     log_on(R"(
-        chesses {id: 1900 equiped {size: 6  content {idx: 0 itemInfo {id: "sword" metaId: 12}}
-                                            content {idx: 3 itemInfo {id: "worn" metaId: 10 dv: 12 gv: 3}}}}
+        chesses {id: 1900 equiped {size: 6  content {idx: 1 itemInfo {id: "worn" metaId: 10 dv: 12 gv: 3}}}}
         bag {size: 200  content {idx: 4 itemInfo {id: "vest" metaId: 10}}
                         content {idx: 17 itemInfo {id: "mail" metaId: 11}}})");
     const std::vector<EquipVo> armour = player.get_all_equipment_vo(slot_type::armour);
     std::vector<std::string> addresses;
     for (const EquipVo& piece : armour) addresses.push_back(piece.idx().ShortDebugString());
+    // The empty weapon slot before it counts.
     ASSERT_THAT(addresses, ElementsAre("bagIdx: 1 chessId: 1900", "bagIdx: 17", "bagIdx: 4"));
     EXPECT_EQ(armour[0].chess_name, "Hero");
     EXPECT_EQ(armour[0].attr_des, "Defence+42");

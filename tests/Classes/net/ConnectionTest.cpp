@@ -3,14 +3,16 @@
 #include "Classes/net/ClientNet.h"
 #include "Classes/net/ReadConnection.h"
 #include "Classes/net/SessionBase.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/ScriptedNetwork.h"
 
 namespace {
 
-// Counts what the connection tells it, and has a table that refuses two commands.
+// Counts what the connection tells it, and has a table that refuses two commands and fails on a third.
 struct CountingSession : SessionBase {
     static constexpr std::uint16_t invalid_command = 1;
     static constexpr std::uint16_t fatal_command = 2;
+    static constexpr std::uint16_t throwing_command = 3;
 
     struct Dispatcher {
         static const Dispatcher* instance() {
@@ -19,6 +21,7 @@ struct CountingSession : SessionBase {
         }
         bool validate(std::uint16_t command) const { return command != invalid_command; }
         bool call(CountingSession&, std::uint16_t command, std::string_view) const {
+            if (command == throwing_command) throw engine::BuildError("no such widget");
             return command != fatal_command;
         }
     };
@@ -77,6 +80,15 @@ TEST_F(ConnectionTest, LogsOutOnceHoweverItEnds) {
         const std::weak_ptr<Connection> watched = std::exchange(connection, nullptr);
         run_until([&] { return watched.expired(); });
     }
+}
+
+TEST_F(ConnectionTest, ReadsOnAfterAHandlerHasFailedToBuildAScreen) {
+    LogWatch log;
+    const std::shared_ptr<Connection> connection = connect();
+    server.write(encode_frame(CountingSession::throwing_command) + encode_frame(CountingSession::fatal_command));
+
+    run_until([&] { return !connection->is_open(); });
+    EXPECT_TRUE(log.take("no such widget"));
 }
 
 TEST_F(ConnectionTest, CompletesAsynchronousWorkOnlyWhenPolled) {

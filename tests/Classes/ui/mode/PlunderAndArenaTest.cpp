@@ -230,6 +230,17 @@ TEST_F(Arena, TwoQuickTapsLeaveThePopupOfTheSecond) {
     EXPECT_THAT(texts("ChessInfo"), Contains(MetaData::instance()->get_chess(1003)->name));
 }
 
+TEST_F(Arena, ARivalsLeaderOfThePlayersKindBearsTheRivalsName) {
+    open();
+    const int leader = player.main_chess_id;
+    answer_next(GameCommand::player_detail,
+                whole_message<PlayerDetailInfoACK>(
+                    concat("info {row: 0 col: 0 chessId: ", leader, "} chess {id: ", leader, "}")));
+    look_at("enemy1");
+    tap("face1");
+    EXPECT_EQ(text("ChessInfo/chess_name_label"), text("enemy1/LabelBMFont_name"));
+}
+
 TEST_F(Arena, AChallengeNeedsVigorAndCanBeMadeAgainAfterARefusal) {
     open();
     look_at("enemy2");
