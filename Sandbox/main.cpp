@@ -49,9 +49,9 @@ sandbox::Ports ports_from(std::uint16_t first) {
 fs::path default_database() {
     const char* data_home = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    const fs::path folder =
-        (data_home && *data_home == '/' ? fs::path(data_home) : fs::path(home ? home : ".") / ".local/share") /
-        "ninefold";
+    const fs::path folder = (data_home && *data_home == '/' ? fs::path(data_home)
+                                                            : fs::path(home ? home : ".") / ".local/share") /
+                            "ninefold";
     fs::create_directories(folder);
     return folder / "sandbox.db";
 }

@@ -27,7 +27,8 @@ Chess::Chess(const client_game::Chess& message, std::string other_role)
 
 std::string Chess::name() const {
     if (!meta) return {};
-    if (!_other_role.empty() && std::ranges::count(MetaChess::main_chess_id, meta->id) > 0) return _other_role;
+    if (!_other_role.empty() && std::ranges::count(MetaChess::main_chess_id, meta->id) > 0)
+        return _other_role;
     const Player* player = Player::instance();
     return meta->id == player->main_chess_id ? player->name : meta->name;
 }

@@ -8,8 +8,8 @@
 #include "Classes/bridge/NotificationManager.h"
 #include "Classes/data/Lookup.h"
 #include "Classes/data/MetaData.h"
-#include "Shared/Vip.h"
 #include "Engine/io/Concat.h"
+#include "Shared/Vip.h"
 
 namespace {
 

@@ -99,7 +99,8 @@ TEST_F(Items, EnhancingAPieceToSellItLosesCoins) {
 TEST_F(Items, EveryPotionCanBeDrunkFromTheBag) {
     for (const ItemRow* potion : items_of(box->tables(), item_type::potions)) {
         give({{potion->id(), 1}});
-        EXPECT_THAT(use(potion->id()).commands(), ElementsAre(numerical_change, bag_change)) << potion->name();
+        EXPECT_THAT(use(potion->id()).commands(), ElementsAre(numerical_change, bag_change))
+            << potion->name();
     }
 }
 

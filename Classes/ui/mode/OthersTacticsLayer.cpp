@@ -45,7 +45,8 @@ void OthersTacticsLayer::view_chess(Widget& cell) {
     engine::log::debug(_detail.chess_size());
     Heroes heroes;
     for (const auto& message : _detail.chess()) {
-        if (auto hero = std::make_shared<Chess>(message, _rival.name); hero->meta) heroes.push_back(std::move(hero));
+        if (auto hero = std::make_shared<Chess>(message, _rival.name); hero->meta)
+            heroes.push_back(std::move(hero));
     }
     open_screen<ChessInfo>(*this, hero_detail, std::move(heroes), cell.tag(), ChessInfo::Owner::other_player);
 }

@@ -5,11 +5,11 @@
 #include "Classes/data/Lookup.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/model/Player.h"
-#include "Shared/Vip.h"
 #include "Classes/net/Send.h"
 #include "Classes/ui/item/RandomBagLayers.h"
 #include "Classes/ui/kit/Icons.h"
 #include "Engine/io/Log.h"
+#include "Shared/Vip.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "Engine/widgets/TextField.h"
 #include "Platform/sdk/VaroGameSdk.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ScriptedNetwork.h"
 
 namespace {
 
@@ -119,6 +120,8 @@ TEST_F(LoginManagerTest, AGameAccountIsRefusedUnlessConfigured) {
 }
 
 TEST_F(LoginManagerTest, TheFloatMenuShowsTheSubmittedRoleAndLogsOut) {
+    ScriptedNetwork
+        servers;  // The log-in scene connects, and must not reach a sandbox that is being played on.
     sign_in();
     manager.submit_ext_data("r1", "Mei \"the\" Bold\\", 12, 3, "Crane Gate");
     EXPECT_THAT(

@@ -85,7 +85,8 @@ TEST_F(ConnectionTest, LogsOutOnceHoweverItEnds) {
 TEST_F(ConnectionTest, ReadsOnAfterAHandlerHasFailedToBuildAScreen) {
     LogWatch log;
     const std::shared_ptr<Connection> connection = connect();
-    server.write(encode_frame(CountingSession::throwing_command) + encode_frame(CountingSession::fatal_command));
+    server.write(encode_frame(CountingSession::throwing_command) +
+                 encode_frame(CountingSession::fatal_command));
 
     run_until([&] { return !connection->is_open(); });
     EXPECT_TRUE(log.take("no such widget"));
