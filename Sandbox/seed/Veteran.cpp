@@ -149,7 +149,10 @@ void send_mails(Role& role) {
 // The strongest rivals beat it and the weak ones fail, so its records show both.
 void suffer_attacks(Role& role, std::vector<Role>& rivals) {
     for (const int rival : {20, 1, 0, 17}) plunder(rivals[rival], role, rival == 1);
-    for (const int rival : {18, 3, 15}) challenge(rivals[rival], role);
+    // It had the place of the one who beats it, so that a record shows ranks lost.
+    constexpr int usurper = 3;
+    role.world.edit_realm().mutable_ladder()->SwapElements(usurper, veteran_rank);
+    for (const int rival : {18, usurper, 15}) challenge(rivals[rival], role);
     role.saved.clear_truce_ends_at();
     spread_over_past_days(*role.info.mutable_robrecords(), role.world.now().stamp());
     spread_over_past_days(*role.info.mutable_rankpvprecords(), role.world.now().stamp());

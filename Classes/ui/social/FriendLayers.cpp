@@ -158,9 +158,9 @@ void FriendApplyToMe::refresh() {
         show_text(row, "Label_level", applicant.lv);
         show_text(row, "Label_level_unit", friends_des(friends_text::level));
         bind_row_button(row, "Button_deny", friends_text::refuse,
-                        [this, id = applicant.id] { _answer(id, Answer::deny); });
+                        [this, id = applicant.id] { _answer(GameCommand::deny_apply, id); });
         bind_row_button(row, "Button_agree", friends_text::accept,
-                        [this, id = applicant.id] { _answer(id, Answer::agree); });
+                        [this, id = applicant.id] { _answer(GameCommand::agree_apply, id); });
     });
 }
 
@@ -170,9 +170,8 @@ void FriendApplyToMe::close() {
 }
 
 // A new friend shows when the server next sends the list of friends.
-void FriendApplyToMe::_answer(const std::string& id, Answer answer) {
-    send_id<client_game::AgreeApply>(
-        answer == Answer::agree ? GameCommand::agree_apply : GameCommand::deny_apply, id);
+void FriendApplyToMe::_answer(GameCommand answer, const std::string& id) {
+    send_id<client_game::AgreeApply>(answer, id);
     Player::instance()->delete_friend_apply(id);
     refresh();
 }

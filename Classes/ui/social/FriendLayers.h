@@ -4,6 +4,7 @@
 
 #include "Classes/model/Records.h"
 #include "Classes/ui/kit/Screen.h"
+#include "Shared/Commands.h"
 
 // A screen whose "ScrollView" holds a row for each of some players.
 class PlayerListScreen : public Screen {
@@ -51,7 +52,5 @@ public:
     void close() override;
 
 private:
-    enum class Answer { deny, agree };
-
-    void _answer(const std::string& id, Answer answer);
+    void _answer(GameCommand answer, const std::string& id);
 };

@@ -87,6 +87,7 @@ void GuildJoinLayer::search_btn_click() {
 
 void GuildJoinLayer::search_guild_ack(const client_game::SearchGuildACK& ack) {
     _found = ack;
+    root().get<Widget>("Label_empty").set_visible(_found.info().empty());
     _table->reload();
 }
 
@@ -147,10 +148,8 @@ bool GuildHomeLayer::init() {
     const Widget& root = add_layout("scene/main_ui/guild_home.ExportJson");
     on_tap(root.get<Button>("Button_close"), &GuildHomeLayer::close, Feedback::sound);
     for (const char* door : {"Button_mobai", "Button_copies", "Button_battle"})
-        on_tap(
-            root.get<Button>(door), [this] { open<BuildLayer>(); }, Feedback::press_and_sound);
-    on_tap(
-        root.get<Button>("Button_chat"), [this] { open<ChatGuildLayer>(); }, Feedback::press_and_sound);
+        on_tap(root.get<Button>(door), &GuildHomeLayer::door_btn_click, Feedback::press_and_sound);
+    on_tap(root.get<Button>("Button_chat"), &GuildHomeLayer::chat_btn_click, Feedback::press_and_sound);
     show_text(root, "Label_guild_name", Player::instance()->guild_name);
 
     _members = Player::instance()->guild_members;
@@ -161,6 +160,14 @@ bool GuildHomeLayer::init() {
                               .fill = [this](TableCell& cell) { _fill_member(cell); }})
         .reload();
     return true;
+}
+
+void GuildHomeLayer::door_btn_click() {
+    open<BuildLayer>();
+}
+
+void GuildHomeLayer::chat_btn_click() {
+    open<ChatGuildLayer>();
 }
 
 void GuildHomeLayer::_fill_member(TableCell& cell) {

@@ -64,6 +64,8 @@ public:
     bool init() override;
 
 private:
+    void door_btn_click();
+    void chat_btn_click();
     void _fill_member(TableCell& cell);
 
     RowTemplate _row;

@@ -133,7 +133,7 @@ bool MailLayer::init() {
     _letter = RowTemplate(*_list, 0);
     _one_item = RowTemplate(*_list, 1);
     _items = RowTemplate(*_list, 2);
-    listen(GameSession::get_mail_attachment_sig, &MailLayer::draw_ui);
+    listen(GameSession::get_mail_attachment_sig, &MailLayer::_redraw_in_place);
     listen(GameSession::new_mail_inform_sig, &MailLayer::draw_ui);
     draw_ui();
     return true;
@@ -150,6 +150,13 @@ void MailLayer::draw_ui() {
         const auto check_btn_click = [request] { send(GameCommand::get_mail_attachment, request); };
         on_tap(row->get<Button>("Button_get"), check_btn_click, Feedback::press);
     }
+}
+
+// Whoever collects a mail far down the list stays there.
+void MailLayer::_redraw_in_place() {
+    const float top = _list->offset().y + _list->inner_size().height;
+    draw_ui();
+    _list->set_offset({0, top - _list->inner_size().height});
 }
 
 Widget* MailLayer::_append_row(const Mail& mail) {

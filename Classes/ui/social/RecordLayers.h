@@ -51,6 +51,7 @@ public:
 
 private:
     void draw_ui();
+    void _redraw_in_place();
     // None for a kind of mail that this client does not know.
     Widget* _append_row(const Mail& mail);
 

@@ -1,10 +1,14 @@
 // Another player on a test's sandbox. The client's state is process-wide, so this one is a ninefold-drive.
 #pragma once
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "Engine/io/Files.h"
 #include "tests/support/TempFolder.h"
@@ -25,6 +29,8 @@ public:
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_adddup2(&files, ends[1], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, _log.c_str(), O_WRONLY | O_CREAT,
+                                         S_IRUSR | S_IWUSR);
         posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
         std::string program = engine::Files::instance().package_root() / "bin/ninefold-drive";
         char* const arguments[] = {program.data(), nullptr};
@@ -36,9 +42,14 @@ public:
     SecondClient(const SecondClient&) = delete;
     SecondClient& operator=(const SecondClient&) = delete;
 
+    // Its warnings, a crash or a sanitizer's report fail the test, as the first client's would.
     ~SecondClient() {
         close(_socket);
-        waitpid(_process, nullptr, 0);
+        int status = -1;
+        waitpid(_process, &status, 0);
+        EXPECT_EQ(status, 0) << "the second client ended badly";
+        std::ifstream log(_log);
+        for (std::string line; std::getline(log, line);) ADD_FAILURE() << "the second client logs: " << line;
     }
 
     // Gives the answer to the last of the driver's lines. Throws at one that fails.
@@ -59,6 +70,7 @@ public:
 
 private:
     TempFolder _home;
+    std::filesystem::path _log = _home.path() / "stderr";
     int _socket = -1;
     pid_t _process = 0;
 };

@@ -2,6 +2,7 @@
 #include "Classes/data/Parse.h"
 #include "Classes/net/Send.h"
 #include "Classes/ui/hub/MainUI.h"
+#include "Classes/ui/social/RecordLayers.h"
 #include "Engine/text/Utf8.h"
 #include "tests/Classes/ui/mode/RivalsTest.h"
 #include "tools/driver/Screens.h"
@@ -179,6 +180,7 @@ TEST_F(SocialScreens, OnlySixCharactersThatMakeANumberSearchByLabelAndNoHitKeeps
 TEST_F(SocialScreens, AReusedGuildRowJoinsItsNewGuild) {
     ignore_next(GameCommand::list_guilds);
     open("GuildJoinLayer");
+    EXPECT_TRUE(shows("Label_empty"));
     shot("guild_join_empty");
     SearchGuildACK guilds;
     for (int number = 0; number < 30; ++number) {
@@ -186,10 +188,35 @@ TEST_F(SocialScreens, AReusedGuildRowJoinsItsNewGuild) {
             concat("id: 'g", number, "' name: 'Wandering Willows ", number, "' memberCount: ", 25 + number));
     }
     push(GameCommand::list_guilds, guilds);
+    EXPECT_FALSE(shows("Label_empty"));
     node<ScrollView>("ListView_guild").jump_to_end();
     shot("guild_join_long");
     tap_at({730, 115});
     EXPECT_EQ(last_request<JoinGuild>(GameCommand::join_guild).id(), "g29");
+}
+
+TEST_F(SocialScreens, TheSearchScreenOffersTheFirstGuildAndJoiningLeadsToItsHome) {
+    edit_role([](sandbox::Role& role) { role.saved.clear_guild_id(); });
+    log_on_again();
+    open("GuildSearchLayer");
+    tap("img_guild/Button_serch");
+    EXPECT_FALSE(shows("img_guild"));
+    tap("img_serch/Button_serch");
+    EXPECT_FALSE(shows("img_serch"));
+    EXPECT_THAT(take_requests(), IsEmpty());
+
+    SearchGuildName search;
+    search.set_name("crane");
+    send(GameCommand::search_guild_name, search);
+    frame();
+    tap("img_guild/Button_join");
+    EXPECT_FALSE(shows("GuildSearchLayer"));
+    EXPECT_EQ(text("GuildHomeLayer/Label_guild_name"), "Order of the Crane");
+
+    for (const char* door : {"Button_mobai", "Button_copies", "Button_battle"}) {
+        tap(concat("GuildHomeLayer/", door));
+        tap("BuildLayer/Button_close");
+    }
 }
 
 TEST_F(SocialScreens, FoundingNamesTheFirstConditionThatFails) {
@@ -219,6 +246,25 @@ TEST_F(SocialScreens, FoundingNamesTheFirstConditionThatFails) {
 
 // ---- Records and mail
 
+TEST_F(SocialScreens, OnlyALossShowsMoneyAndOnlyAFirstBlowCanBeAnswered) {
+    const struct {
+        bool revenge, may_strike_back, lost, has_button;
+    } cases[] = {{false, true, true, true},
+                 {false, false, true, true},
+                 {false, true, false, false},
+                 {true, true, true, false},
+                 {true, false, false, false}};
+    for (const auto& [revenge, may_strike_back, lost, has_button] : cases) {
+        player.rob_records.assign(1, {"id", "id", "Bo", 9, 450, revenge, may_strike_back, lost});
+        open("RobRecordLayer");
+        EXPECT_EQ(text(lost ? "img_lose/plunder_name" : "img_victory/plunder_name"), "Bo");
+        EXPECT_EQ(shows("plunder_money"), lost);
+        ASSERT_EQ(shows("Button_counterattack"), has_button);
+        if (!has_button) continue;
+        EXPECT_EQ(node("Button_counterattack").is_touchable(), may_strike_back);
+    }
+}
+
 TEST_F(SocialScreens, ARefusedFightLeavesNoCoverAndUsesUpNoCounterattack) {
     open("RankPvpRecordLayer");
     expect_one_request_until_refused("Button_review", GameCommand::rank_pvp_replay);
@@ -233,6 +279,10 @@ TEST_F(SocialScreens, ARefusedFightLeavesNoCoverAndUsesUpNoCounterattack) {
     open("RobRecordLayer");
     expect_one_request_until_refused("Button_review", GameCommand::rob_replay);
     expect_one_request_until_refused("Button_counterattack", GameCommand::rob_back);
+    EXPECT_EQ(RobRecordLayer::record_id, "");
+    ignore_next(GameCommand::rob_back);
+    tap("Button_counterattack");
+    open("RobRecordLayer");  // the screen goes before any answer comes
     tap("Button_review");
     until("FightUI");
     EXPECT_TRUE(player.rob_records.front().robBack);
@@ -243,6 +293,8 @@ TEST_F(SocialScreens, AnArenaRecordShowsAtOnceAndAReplayLeadsBackToTheRecords) {
     push(GameCommand::rank_pvp_record, whole_message<RankPvpRecord>("attackName: 'Bo' rankDelta: -3"));
     EXPECT_EQ(text("plunder_name"), "Bo");
     EXPECT_EQ(text("plunder_money"), "-3");
+
+    EXPECT_THAT(texts("ListView_arena"), Contains("-8")) << "the veteran's own loss";
 
     const std::string challenger = text("plunder_name[1]");
     tap("Button_review[1]");
@@ -275,6 +327,18 @@ TEST_F(SocialScreens, AnAttachmentIsTakenOnceAndReadingPutsTheHubsDotOut) {
     EXPECT_TRUE(shows("Label_empty"));
     shot("mail_empty");
     expect_state_equals_server();
+}
+
+TEST_F(SocialScreens, CollectingAMailFarDownKeepsTheListThere) {
+    edit_role([](sandbox::Role& role) {
+        for (int mail = 0; mail < 10; ++mail) role.mail("For you.", {{item_id::gold, 1}});
+    });
+    open("MailLayer");
+    node<ScrollView>("ListView_mail").reveal(node("ListView_mail").children()[6]->box());
+    const Vec2 place = center_of("Button_get[6]");
+    tap("Button_get[6]");
+    EXPECT_EQ(player.mails.size(), 14u);
+    EXPECT_EQ(center_of("Button_get[6]").y, place.y);
 }
 
 TEST_F(SocialScreens, AMailsKindDecidesHowManyAttachmentsShow) {
