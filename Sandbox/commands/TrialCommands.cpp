@@ -62,7 +62,13 @@ void end_run(RoleInfo& info) {
     info.clear_buffs();
 }
 
+bool stands_on_top(const Player& player) {
+    const int passed = player.info.rankpvesceneid();
+    return passed != 0 && !player.tables.trial(passed + 1);
+}
+
 void fight_floor(Player& player, const client_game::RankPve& request) {
+    require(!stands_on_top(player), Fail::rank_pve_is_in_closing);
     const TrialRow& floor = required(player.tables.trial(request.id()));
     require(has_cleared(player.info, gate::trial) && player.info.rankpvetimes() > 0);
     require(floor_of(floor.id()) == floor_of(player.info.rankpvesceneid()) + 1);

@@ -16,6 +16,7 @@
 #include "Classes/ui/kit/Effects.h"
 #include "Classes/ui/login/ReconnectLayer.h"
 #include "Classes/ui/mode/PlunderUI.h"
+#include "Classes/ui/mode/RankLayer.h"
 #include "Classes/ui/reward/SignInLayer.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/io/Log.h"
@@ -139,6 +140,7 @@ void MainUI::show_reconnect() {
 void MainUI::reconnect_ok() {
     if (auto* const dialog = child<ReconnectLayer>(hub_tag::reconnect)) dialog->close();
     _relay({hub_tag::plunder}, &PlunderUI::draw_ui);
+    _relay({hub_tag::arena}, &RankLayer::refresh_vigor);
     refresh_player_attributes();
 }
 

@@ -1,4 +1,4 @@
-// The trial's ranking: the players by the stars of their best run today.
+// The trial's ranking: the players by the stars that they have earned today.
 #pragma once
 
 #include <client_game.pb.h>

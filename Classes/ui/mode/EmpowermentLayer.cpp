@@ -7,6 +7,7 @@
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
 #include "Classes/net/Send.h"
+#include "Classes/ui/item/LootItemLayer.h"
 #include "Classes/ui/kit/Icons.h"
 #include "Classes/ui/mode/EmpowerRankLayer.h"
 #include "Engine/io/Log.h"
@@ -46,8 +47,7 @@ int floors_to_next_gift(int scene_id) {
 }
 
 void draw_gift(const Widget& panel, int place, int item_id, int count) {
-    const MetaItem* const item = item_id != 0 ? MetaData::instance()->get_item(item_id) : nullptr;
-    if (item_id != 0 && !item) engine::log::error("item ", item_id, " has no row");
+    const MetaItem* const item = item_id != 0 ? item_row(item_id) : nullptr;
     for (const char* const widget : {"icon", "Label_gift", "Label_item_name"})
         panel.get(concat(widget, place)).set_visible(item != nullptr);
     if (!item) return;
@@ -160,7 +160,11 @@ void EmpowermentLayer::level_btn_click(Widget& button) {
     }
     client_game::RankPve request;
     request.set_id(MetaData::instance()->get_next_rank_scene_id(button.tag(), player.rank_pve_scene_id));
-    _fight.send({ReturnTo::trial}, GameCommand::rank_pve, request);
+    _fight.send({ReturnTo::trial}, GameCommand::rank_pve, request, [this] {
+        // The floor may have been fought and its reply lost with the link. The server's state follows this.
+        pass_rank_pve_id = 0;
+        after("redraw", 0, [this] { draw_ui(); });
+    });
 }
 
 void EmpowermentLayer::buff_btn_click(Widget& button) {

@@ -20,7 +20,10 @@ bool is_on_grid(int line) {
 bool OthersTacticsLayer::init() {
     Widget& root = add_layout("scene/main_ui/enemy_tactics.ExportJson");
     on_tap(root.get<Button>("Button_close"), &OthersTacticsLayer::close, Feedback::press_and_sound);
-    on_tap(root.get<Button>("Button_fight"), &OthersTacticsLayer::fight, Feedback::press_and_sound);
+    Button& challenge = root.get<Button>("Button_fight");
+    on_tap(challenge, &OthersTacticsLayer::fight, Feedback::press_and_sound);
+    // The player may be one of the champions.
+    set_available(challenge, _rival.id != Player::instance()->id);
     show_text(root, "LabelBMFont_player_name", _rival.name);
     show_text(root, "LabelBMFont_player_level", _rival.level);
     show_text(root, "LabelBMFont_player_ranking", _rival.rank);

@@ -22,6 +22,7 @@ public:
     // Opens the formation of the figure that was tapped last.
     void show_detail(const client_game::PlayerDetailInfoACK& detail);
     const Rival& get_selected() const { return _figures[_selected].rival; }
+    void refresh_vigor();
 
 protected:
     void onEnter() override;
@@ -39,7 +40,6 @@ private:
     void _animate_scenery();
 
     void refresh(client_game::GetRankInfo& list);
-    void refresh_vigor();
     void _fill_figure(int tag, const client_game::PlayerRankInfo& place, std::string name, int chess_id);
 
     void role_info(Widget& picture);

@@ -23,9 +23,8 @@ bool ActivityWorldBossLayer::init() {
     on_tap(root.get<Button>("Button_fight"), &ActivityWorldBossLayer::fight_btn_click,
            Feedback::press_and_sound);
     listen(GameSession::get_world_boss_dps_rank_sig, &ActivityWorldBossLayer::refresh);
-    listen(GameSession::daily_reset_sig, &ActivityWorldBossLayer::_show_fights_left);
+    listen(GameSession::daily_reset_sig, &ActivityWorldBossLayer::draw_ui);
 
-    _show_fights_left();
     draw_ui();
     every("refresh_timer", poll_seconds, [this] { refresh_timer(); });
     return true;
@@ -40,12 +39,9 @@ void ActivityWorldBossLayer::draw_ui() {
     const auto activity = boss();
     _open = activity && activity->open();
     set_available(root().get<Button>("Button_fight"), _open);
+    show_text(*_ranking, "Label_dekaron_number", Player::instance()->world_boss_times);
     schedule_update(_open);
     if (_open) update(0);
-}
-
-void ActivityWorldBossLayer::_show_fights_left() {
-    show_text(*_ranking, "Label_dekaron_number", Player::instance()->world_boss_times);
 }
 
 void ActivityWorldBossLayer::update(float) {

@@ -19,8 +19,6 @@ private:
     void refresh(const client_game::WorldBossDpsRank& ranking);
     void fight_btn_click();
 
-    void _show_fights_left();
-
     Widget* _ranking = nullptr;
     Text* _time_left = nullptr;
     bool _open = false;

@@ -63,6 +63,8 @@ void ActivityXPLayer::_show_cool_down() {
 void ActivityXPLayer::_allow_claims(bool allowed) {
     for (const char* name : {"Button_get_exp", "Button_double_exp"})
         set_available(root().get<Button>(name), allowed);
+    root().get("Label_ready").set_visible(allowed);
+    root().get("Label_claimed").set_visible(!allowed && _seconds_left <= 0);
 }
 
 void ActivityXPLayer::single_btn_click() {

@@ -170,6 +170,11 @@ TEST_F(Arena, AWinTakesTheOpponentsRankAndALossKeepsIt) {
     shot("arena_champions");
     look_at("ranking10");
     EXPECT_EQ(text("LabelBMFont_player_ranking"), "10");
+    tap("OthersTacticsLayer/Button_close");
+
+    look_at("ranking" + text("LabelBMFont_ranking"));
+    EXPECT_EQ(text("OthersTacticsLayer/LabelBMFont_player_name"), player.name);
+    EXPECT_FALSE(node("OthersTacticsLayer/Button_fight").is_touchable()) << "no challenge to oneself";
 }
 
 TEST_F(Arena, SortsAndNamesAnUnevenList) {
@@ -241,11 +246,15 @@ TEST_F(Arena, ARivalsLeaderOfThePlayersKindBearsTheRivalsName) {
     EXPECT_EQ(text("ChessInfo/chess_name_label"), text("enemy1/LabelBMFont_name"));
 }
 
-TEST_F(Arena, AChallengeNeedsVigorAndCanBeMadeAgainAfterARefusal) {
+TEST_F(Arena, AChallengeNeedsVigorAndCanBeMadeAgainAfterARefusalOrAReconnect) {
     open();
     look_at("enemy2");
     expect_one_request_until_refused("OthersTacticsLayer/Button_fight", GameCommand::rank_pvp);
+    lose_the_reply("OthersTacticsLayer/Button_fight", GameCommand::rank_pvp,
+                   [](sandbox::Role& role) { role.info.set_vigor(1); });
+    EXPECT_EQ(text("RankLayer/LabelBMFont_power"), "1/20");
 
+    take_requests();
     spend_all_vigor();
     EXPECT_EQ(text("RankLayer/LabelBMFont_power"), "0/20");
     tap("OthersTacticsLayer/Button_fight");

@@ -56,5 +56,17 @@ protected:
         EXPECT_FALSE(shows("ToFightUILoading"));
     }
 
+    // The link breaks before the fight's reply. `outcome` is what the server made of the request.
+    void lose_the_reply(const char* button, GameCommand command,
+                        const std::function<void(sandbox::Role&)>& outcome) {
+        ignore_next(command);
+        tap(button);
+        drop_link();
+        edit_role(outcome);
+        reconnect();
+        frame();
+        EXPECT_FALSE(shows("ToFightUILoading"));
+    }
+
     Player& player = *Player::instance();
 };

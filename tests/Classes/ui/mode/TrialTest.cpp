@@ -107,6 +107,29 @@ TEST_F(Trial, AFightIsAskedForOnceAndNeedsAnAttempt) {
     EXPECT_THAT(take_requests(), IsEmpty());
 }
 
+TEST_F(Trial, AReconnectShowsTheFloorWhoseReplyWasLost) {
+    EmpowermentLayer::pass_rank_pve_id = 10004;
+    open();
+    lose_the_reply("Button_third", GameCommand::rank_pve,
+                   [](sandbox::Role& role) { role.info.set_rankpvesceneid(10005); });
+    EXPECT_EQ(info("Label_level_now"), "5");
+    EXPECT_FALSE(shows("Panel_gift")) << "the floor before had none";
+    tap("Button_third");
+    until("FightUI");
+    EXPECT_EQ(requested_floor(), 10006);
+}
+
+TEST_F(Trial, AboveTheLastFloorTheClimberIsToldWhyNothingFollows) {
+    edit_role([](sandbox::Role& role) { role.info.set_rankpvesceneid(20040); });
+    log_on_again();
+    open();
+    tap("Button_first");
+    frame();
+    EXPECT_THAT(texts("MainUI"),
+                Contains(Localization::instance()->error_des(common::Fail::rank_pve_is_in_closing)));
+    EXPECT_FALSE(shows("ToFightUILoading"));
+}
+
 TEST_F(Trial, MidnightEndsTheRunAndItsOffer) {
     edit_role([](sandbox::Role& role) { role.info.set_rankpvesceneid(10003); });
     log_on_again();

@@ -119,12 +119,14 @@ TEST_F(ActivityPages, AClaimOfExperienceIsNotOfferedAgainUntilItsCoolDownEnds) {
     EXPECT_EQ(number("Label_exp"), 15 * player.level() + 100);
     tap("Button_get_exp");
     EXPECT_THAT(last_join().vs(), ElementsAre(0));
-    EXPECT_FALSE(is_usable("Button_double_exp"));
+    EXPECT_FALSE(is_usable("Button_double_exp") || shows("Label_ready"));
+    shot("activity_claimed");
 
     skip(29min + 57s);
     open_page(activity_id::xp);  // by the button that was drawn before the claim
     EXPECT_EQ(text("Label_time_left"), "00:00:03");
     EXPECT_FALSE(is_usable("Button_get_exp"));
+    EXPECT_FALSE(shows("Label_ready") || shows("Label_claimed"));
     shot("activity_cooling");
     wait(3.1f);
     EXPECT_FALSE(shows("Label_time_left") || shows("Label_exptishi"));
@@ -285,7 +287,7 @@ TEST_F(ActivityPages, DigsAreFreeThenDearerUntilLocalMidnight) {
 }
 
 TEST_F(ActivityPages, ADoubleTapFightsTheBossOnceAndComesBackToItsPage) {
-    edit_role([](sandbox::Role& role) { role.info.set_worldbosstimes(2); });
+    edit_role([](sandbox::Role& role) { role.info.set_worldbosstimes(3); });
     log_on_again();
     open_page(activity_id::world_boss);
     take_requests();
@@ -295,7 +297,10 @@ TEST_F(ActivityPages, ADoubleTapFightsTheBossOnceAndComesBackToItsPage) {
     EXPECT_EQ(count_sent(GameCommand::join_activity), 1);
 
     drop_link();
+    edit_role([](sandbox::Role& role) { role.info.set_worldbosstimes(2); });  // that fight took place
     reconnect();
+    wait(5);
+    EXPECT_EQ(text("Label_dekaron_number"), "2");
     tap(boss_fight);
     for (const char* choice : {"WorldBossResultLayer/Button_fight", "WorldBossResultLayer/Button_close"}) {
         until("FightUI");
