@@ -96,7 +96,9 @@ void AchieveLayer::_fill(TableCell& cell) {
     };
     on_tap(button, claim, Feedback::press_and_sound);
     set_available(button, quest.is_completed() && !quest.claimed);
-    row.get("img1").set_visible(!quest.is_completed());
+    // A padlock would suggest that a finished quest has more to give.
+    Image& mark = row.get<Image>("img1");
+    mark.set_picture(finished ? "check_mark.png" : "icon_lock.png").set_visible(!quest.is_completed());
 }
 
 void AchieveLayer::_fill_reward(Image& slot, const MetaQuest& quest) {

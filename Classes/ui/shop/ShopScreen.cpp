@@ -2,23 +2,12 @@
 
 #include "Classes/Utility/CommFunction.h"
 #include "Classes/data/MetaData.h"
-#include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
 #include "Classes/net/Send.h"
 #include "Classes/ui/item/LootItemLayer.h"
 #include "Classes/ui/kit/Effects.h"
 #include "Classes/ui/kit/Icons.h"
 #include "Engine/io/Log.h"
-
-std::optional<int> funds_in(int price_type) {
-    const Player& player = *Player::instance();
-    switch (price_type) {
-        case item_id::money: return player.money;
-        case item_id::gold: return player.gold;
-        case item_id::honor: return player.honor;
-        default: return std::nullopt;
-    }
-}
 
 std::shared_ptr<const Order> send_order(const client_game::Sale& sale, Order order) {
     client_game::Buy request;

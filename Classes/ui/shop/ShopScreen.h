@@ -18,9 +18,6 @@ struct Ware {
     const MetaItem& item;
 };
 
-// What the player holds of the currency of a price type; none for an unknown one.
-std::optional<int> funds_in(int price_type);
-
 // Sends the purchase of a sale.
 std::shared_ptr<const Order> send_order(const client_game::Sale& sale, Order order = {});
 

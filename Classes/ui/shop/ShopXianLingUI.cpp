@@ -13,6 +13,16 @@ namespace {
 
 constexpr int refresh_price = 20;  // gold
 
+std::optional<int> funds_in(int price_type) {
+    const Player& player = *Player::instance();
+    switch (price_type) {
+        case item_id::money: return player.money;
+        case item_id::gold: return player.gold;
+        case item_id::honor: return player.honor;
+        default: return std::nullopt;
+    }
+}
+
 const std::string& currency_name(int price_type) {
     const Localization& texts = *Localization::instance();
     if (price_type == item_id::gold) return texts.gold_name;

@@ -1,10 +1,13 @@
 // Quests, gifts and the daily loot box, played against the sandbox.
+#include "Classes/Utility/CommFunction.h"
 #include "Classes/data/Localization.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/model/Player.h"
 #include "Classes/ui/kit/Icons.h"
+#include "Classes/ui/reward/SignInLayer.h"
 #include "Sandbox/rules/Quests.h"
 #include "tests/support/HubTest.h"
+#include "tools/driver/Screens.h"
 
 namespace {
 
@@ -88,7 +91,48 @@ TEST_F(RewardScreens, ADeedCompletesAQuestWhichIsClaimedOnce) {
     EXPECT_EQ(row_text(2, "LabelBMFont_name"), "Keep the Road Clear");
     EXPECT_FALSE(row(2).get("progress").is_visible());
     EXPECT_FALSE(row(2).get("Button_get").is_touchable());
+    shot("quest_finished");
     expect_state_equals_server();
+}
+
+TEST_F(RewardScreens, DiggingForCoinsLightsTheHubsDotUntilItsQuestIsClaimed) {
+    edit_role([](sandbox::Role& role) {
+        for (auto& quest : *role.info.mutable_quest())
+            if (quest.id() != static_cast<int>(sandbox::Deed::dig)) quest.set_cv(QuestProgress::finished);
+    });
+    const std::string dot = "MainUI/Button_achievement/img_notice";
+    EXPECT_FALSE(shows(dot));
+
+    driver::open_sample(*this, "ActivityMoneyLayer");
+    tap("Button_dig");
+    tap("ActivityLayer/Button_close");
+    EXPECT_TRUE(shows(dot));
+
+    const int gold = player.gold;
+    tap("MainUI/Button_achievement");
+    EXPECT_EQ(row_text(0, "LabelBMFont_name"), "Honest Toil");
+    tap_in_row(0, "Button_get");
+    EXPECT_EQ(player.gold, gold + 20);
+    tap("AchieveLayer/Button_close");
+    EXPECT_FALSE(shows(dot));
+    expect_state_equals_server();
+}
+
+TEST_F(RewardScreens, ASlowClaimIsCelebratedOnItsOwnRowOrOnNone) {
+    tap("MainUI/Button_achievement");
+    ignore_next(GameCommand::get_quest_reward);
+    tap_in_row(0, "Button_get");
+    row(7);
+    push(GameCommand::quest_change, quest_news({{1, 1, 6}}));
+    EXPECT_THAT(take_sounds(), Contains(claim_sound));
+    EXPECT_EQ(node("AchieveLayer").find<Armature>("LQTX"), nullptr);
+
+    ignore_next(GameCommand::get_quest_reward);
+    tap_in_row(1, "Button_get");
+    row(7);
+    row(1);
+    push(GameCommand::quest_change, quest_news({{1, 1, 6}}));
+    EXPECT_NE(row(1).find<Armature>("LQTX"), nullptr);
 }
 
 TEST_F(RewardScreens, QuestTabsSortTheirOwnRowsAndPointAtEachOther) {
@@ -155,6 +199,47 @@ TEST_F(RewardScreens, LevelGiftsAreClaimedInOrder) {
     EXPECT_THAT(take_sounds(), IsEmpty());
 }
 
+TEST_F(RewardScreens, ALevelGiftIsNotAskedForTwiceWhileItsAnswerIsOnTheWay) {
+    tap("MainUI/Button_gift");
+    tap("Button_gift_level");
+    ignore_next(GameCommand::get_quest_reward);
+    tap_in_row(2, "Button_gift");
+    row(11);  // its cell is filled again, with a live button
+    tap_in_row(2, "Button_gift");
+    EXPECT_THAT(take_requests(), ElementsAre(GameCommand::get_quest_reward));
+
+    row(11);
+    const Vec2 end = node<TableView>("TableView").offset();
+    ASSERT_EQ(end.y, 0);
+    push(GameCommand::quest_change, quest_news({{quest_id::level_gift, 4, 48}}));
+    EXPECT_EQ(node("GiftPlayerLevelLayer").find<Armature>("LQTX"), nullptr);
+    wait(claim_seconds);
+    EXPECT_EQ(node<TableView>("TableView").offset(), end);
+    EXPECT_EQ(gift_states(5), "ttto-");
+}
+
+TEST_F(RewardScreens, ARewardWithoutAnItemIsLeftOutOfItsRow) {
+    MetaData& tables = *MetaData::instance();
+    const MetaSignInReward first_day{{{0, 1}, {item_id::money, 7}, {unknown_id, 1}}};
+    tables._sign_in_rewards[0] = &first_day;
+    tap("MainUI/Button_gift");
+    EXPECT_TRUE(log.take("no item 4242"));
+    EXPECT_EQ(row(0).get("img_item1").get<Text>("Label_item_number").text(), "7");
+    EXPECT_FALSE(row(0).get("img_item2").is_visible());
+    EXPECT_FALSE(row(0).get("img_item3").is_visible());
+    tap("GiftSignInLayer/Button_close");
+
+    const MetaQuest quest{.id = 1, .lv = 1, .itemId = unknown_id, .num = 1, .value = 1};
+    tables._all_quest[{quest.id, quest.lv}] = &quest;
+    tap("MainUI/Button_achievement");
+    EXPECT_TRUE(log.take("no item 4242"));
+    EXPECT_FALSE(row(0).get("img_icon").is_visible());
+    // Whichever row inherits that cell has its slot back.
+    row(7);
+    log.take("no item 4242");
+    EXPECT_EQ(count("AchieveLayer/img_icon"), count("TableCell"));
+}
+
 TEST_F(RewardScreens, SignedDaysAreClaimedOnceAndPutOutTheHubsDot) {
     push(GameCommand::quest_change, quest_news({{quest_id::level_gift, 1, 0}}));
     tap("MainUI/Button_gift");
@@ -215,6 +300,38 @@ TEST_F(RewardScreens, AGiftCodeIsSentInLowerCaseAndWorksOnce) {
 
 // ---- The daily loot box
 
+bool is_due() {
+    return Player::instance()->get_activity<LootDailyActivity>()->open();
+}
+
+// These walk to the hub themselves, since driver::enter_hub() puts the loot box away.
+using FirstHub = SandboxTest;
+
+TEST_F(FirstHub, OffersNoLootBoxThatWasOpenedToday) {
+    driver::sign_in(*this, sandbox::veteran_account);
+    server->edit_role(sandbox::veteran_name, [now = CommFunction::current_seconds()](sandbox::Role& role) {
+        for (auto& activity : *role.info.mutable_activities())
+            if (activity.mid() == activity_id::loot_daily) activity.set_vs(0, static_cast<int>(now));
+    });
+    tap("LoginUI/Button_login");
+    until("MainUI");
+    EXPECT_FALSE(shows("SignInLayer"));
+}
+
+TEST_F(FirstHub, OffersNoLootBoxDuringTheTutorial) {
+    // The veteran's next guide is 1000. This one fires as the hub is built.
+    profile.write("data/guide.xml", R"(<guide>
+      <1000><trigger_type>2</trigger_type><display_ui>0</display_ui><v1>0</v1><step>
+        <a><dialog><pic>0</pic><str>Onwards.</str></dialog><delay_time>0</delay_time></a>
+      </step></1000>
+    </guide>)");
+    driver::sign_in(*this, sandbox::veteran_account);
+    tap("LoginUI/Button_login");
+    until("GuideLayer/speech");
+    EXPECT_TRUE(is_due());
+    EXPECT_FALSE(shows("SignInLayer"));
+}
+
 class LootBox : public SandboxTest {
 protected:
     void SetUp() override {
@@ -226,7 +343,6 @@ protected:
     void await_shuffle() {
         until("the shuffle's end", [this] { return node("SignInLayer/img1").is_touchable(); });
     }
-    static bool is_due() { return Player::instance()->get_activity<LootDailyActivity>()->open(); }
 };
 
 TEST_F(LootBox, IsShuffledPickedOnceAndRevealed) {
@@ -278,6 +394,30 @@ TEST_F(LootBox, ARefusedPickCanBeMadeAgainAndShowsThePrizeInItsOwnFrame) {
     wait(1);
     EXPECT_EQ(picture("SignInLayer/img3/img_icon"), quality_picture(prize.quality));
     EXPECT_EQ(picture("SignInLayer/img3/icon"), icon_picture(prize.icon));
+}
+
+TEST_F(LootBox, ShowsAtMostNineItemsAndNoneWithoutARow) {
+    auto& items = Player::instance()->get_activity<LootDailyActivity>()->loot_items;
+    for (const auto& [listed, shown] : {std::pair{4, 3u}, {12, 8u}}) {
+        items.assign(listed, {item_id::gold, 1});
+        items[1].first = unknown_id;
+        node("SignInLayer").remove();
+        open_screen<SignInLayer>(node("MainUI"), {});
+        EXPECT_TRUE(log.take("no item 4242"));
+        EXPECT_EQ(count("SignInLayer/icon"), shown);
+    }
+
+    client_game::LootDailyACK answer;
+    answer.mutable_items()->set_itemid(unknown_id);
+    answer.mutable_items()->set_num(1);
+    answer_next(GameCommand::join_activity, GameCommand::loot_daily, answer);
+    await_shuffle();
+    tap("SignInLayer/img1");
+    wait(1);
+    EXPECT_TRUE(log.take("no item 4242"));
+    EXPECT_EQ(count("SignInLayer/icon"), 0u);
+    tap("SignInLayer/Button_ok");
+    EXPECT_FALSE(shows("SignInLayer"));
 }
 
 TEST_F(LootBox, CanBeLeftAfterARefusalAndIsNotOfferedByLaterHubs) {

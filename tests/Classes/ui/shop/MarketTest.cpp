@@ -85,6 +85,23 @@ TEST_F(MarketTest, TwentyGoldBringOtherWares) {
     expect_state_equals_server();
 }
 
+TEST_F(MarketTest, AnOfferWithoutAnItemIsLeftOutAndAFixedBoxOpensNoPopup) {
+    client_game::MarketSales market;
+    market.set_leftseconds(60);
+    *market.add_sales() = sale_of(unknown_item, item_id::gold, 1);
+    *market.add_sales() = sale_of(item_id::first_charge_gift, item_id::gold, 2);
+    push(GameCommand::market_sales, market);
+    EXPECT_TRUE(log.take("no item 424242"));
+    EXPECT_THAT(column("LabelBMFont_price"), ElementsAre("2"));
+
+    ignore_next(GameCommand::market_buy);
+    buy(0);
+    EXPECT_EQ(last_request<client_game::Buy>(GameCommand::market_buy).id(), market.sales(1).id());
+    EXPECT_FALSE(is_for_sale(0));
+    change_a_currency();
+    EXPECT_FALSE(dismiss_popup());
+}
+
 TEST_F(MarketTest, AReusedCellShowsAndSellsItsOwnOffer) {
     buy(0);
     dismiss_popup();

@@ -8,6 +8,8 @@
 
 class ShopTest : public HubTest {
 protected:
+    static constexpr int unknown_item = 424242;
+
     static client_game::Sale sale_of(int item, int price_type, int price, int count = 1) {
         client_game::Sale sale;
         sale.set_id(std::to_string(item));

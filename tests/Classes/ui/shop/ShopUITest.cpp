@@ -15,7 +15,6 @@ using testing::IsEmpty;
 
 constexpr int coin_purse = 33202;
 constexpr int travellers_bundle = 33201;
-constexpr int unknown_item = 424242;
 
 class ShopUITest : public ShopTest {
 protected:
@@ -65,11 +64,15 @@ TEST_F(ShopUITest, TheListIsAskedForAgainOnlyWhenItsFlagHasChanged) {
     EXPECT_THAT(take_requests(), ElementsAre(GameCommand::shop_modify_flag));
     EXPECT_EQ(column("LabelBMFont_price"), prices);
 
-    ShopUI::shop_data_cache.set_flag("stale");
-    ShopUI::shop_data_cache.clear_sale();
+    // A VIP level more raises the day's limits, from 10 for the first ware.
+    edit_role([](sandbox::Role& role) { role.info.set_viplv(role.info.viplv() + 1); });
     visit("ShopUI");
     EXPECT_THAT(take_requests(), ElementsAre(GameCommand::shop_modify_flag, GameCommand::sales));
-    EXPECT_EQ(column("LabelBMFont_price"), prices);
+    buy(0);
+    EXPECT_EQ(text("Label_bug_number"), "11");
+    tap("BatchBuyUI/Button_buy");
+    tap("LootGoodLayer/Button_continue");
+    expect_state_equals_server();
 
     tap("ShopUI/Button_gift");
     frame();
@@ -187,6 +190,16 @@ TEST_F(ShopUITest, ABoxIsOpenedInThePopupOfItsKind) {
         tap(popup + "/Button_close");
     }
     EXPECT_EQ(player.gold, gold - 300);
+    expect_state_equals_server();
+}
+
+TEST_F(ShopUITest, ARefusedBoxLeavesNoEmptyPopup) {
+    visit("ShopUI");
+    buy(2);
+    refuse_next(GameCommand::buy, common::Fail::bag_full);
+    tap("ComfirmBuyLayer/Button_buy");
+    EXPECT_TRUE(tip_shows("Your bag is full."));
+    EXPECT_FALSE(shows("LootFormulaLayer"));
     expect_state_equals_server();
 }
 
