@@ -1,6 +1,7 @@
 #include "Engine/backend/Input.h"
 
 #include "Engine/backend/Sdl.h"
+#include "Engine/io/Log.h"
 #include "Engine/scene/Director.h"
 
 namespace engine {
@@ -116,6 +117,7 @@ void Input::follow_focus(const Viewport& viewport) {
     const SDL_Rect area{static_cast<int>(box->origin.x), static_cast<int>(box->origin.y),
                         static_cast<int>(box->size.width), static_cast<int>(box->size.height)};
     SDL_SetTextInputRect(&area);
+    log::debug("text input at ", area.x, ", ", area.y);
 }
 
 }  // namespace engine

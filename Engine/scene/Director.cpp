@@ -1,5 +1,7 @@
 #include "Engine/scene/Director.h"
 
+#include "Engine/io/Log.h"
+
 namespace engine {
 
 Director& Director::instance() {
@@ -77,6 +79,7 @@ void Director::_switch_scene() {
     _retire_scene();
     _scene = std::move(next);
     _scene->_enter();
+    for (const auto& layer : _scene->children()) log::debug("on stage: ", class_name(typeid(*layer)));
     if (!fading) _scene->_finish_transition();
 }
 

@@ -188,9 +188,12 @@ bool GuideLayer::_touch_began(Vec2 location) {
     engine::log::debug("****************GuideLayer::onTouchBegan******************");
     if (_steps.empty()) return false;
 
+    // Away from the hub nothing is drawn and no delay runs out, so a guide would block the scene for good. It
+    // waits for the next hub instead. Only a fight step is left during its battle.
+    const bool is_fighting = _can_advance && _steps.front().pve_id >= 1;
+    if (!is_on_stage() && !is_fighting) return false;
+
     const std::optional<Rect> target = _steps.front().rect;
-    // A target in a hub that has gone, after a log-out for one, must not block the scene that followed.
-    if (target && !is_on_stage()) return false;
     if (target && !target->contains(location)) return true;
     goto_next_step();
     return !target;

@@ -17,12 +17,12 @@ void MainUI::_open_stage_map() {
 }
 
 void MainUI::show_pve_with_loot(int item_id, int count) {
-    if (Node* const map = child(hub_tag::stage_map))
+    if (auto* const map = child<PveLayer>(hub_tag::stage_map))
         open_item_popup(*map, ItemOccasion::stage_drop, item_id, count);
 }
 
 void MainUI::show_self() {
-    remove_child(hub_tag::stage_map);
+    if (auto* const map = child<PveLayer>(hub_tag::stage_map)) map->remove();
 }
 
 void MainUI::refresh_pve_ui() {

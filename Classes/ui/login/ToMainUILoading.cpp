@@ -3,7 +3,7 @@
 #include "Classes/net/NetEngine.h"
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/kit/Effects.h"
-#include "Engine/io/Files.h"
+#include "Engine/io/Log.h"
 #include "Engine/scene/PictureCache.h"
 #include "Engine/widgets/Layouts.h"
 
@@ -39,20 +39,12 @@ const std::array<Stage, 7> stages{{
 }};
 // clang-format on
 
-// A file that is absent is passed over here, and reported by the screen that needs it.
 void load(const Stage& stage) {
-    const engine::Files& files = engine::Files::instance();
-    for (const std::string_view name : stage.sheets) {
-        const std::string file = concat("ui/", name, ".plist");
-        if (files.exists(file)) engine::PictureCache::instance().load_sheet(file);
-    }
-    for (const auto& [name, sheet] : stage.armatures) {
-        if (files.exists(concat("fight/", name, sheet, ".plist"))) load_armature(name, sheet);
-    }
-    for (const std::string_view name : stage.layouts) {
-        const std::string file = concat("scene/main_ui/", name, ".ExportJson");
-        if (files.exists(file)) engine::Layouts::instance().preload(file);
-    }
+    for (const std::string_view name : stage.sheets)
+        engine::PictureCache::instance().load_sheet(concat("ui/", name, ".plist"));
+    for (const auto& [name, sheet] : stage.armatures) load_armature(name, sheet);
+    for (const std::string_view name : stage.layouts)
+        engine::Layouts::instance().preload(concat("scene/main_ui/", name, ".ExportJson"));
 }
 
 }  // namespace

@@ -129,4 +129,18 @@ TEST_F(Tutorial, AGuideSurvivesANewHubButBlocksNoOtherSceneOrRole) {
     EXPECT_TRUE(is_showing());
 }
 
+TEST_F(Tutorial, ADialogueThatABattleInterruptsWaitsForTheNextHub) {
+    become_role_at(1002);
+    Button& elsewhere = show<Layer>().add<Button>("button_red.png");
+    elsewhere.set_position(screen_center);
+    int presses = 0;
+    elsewhere.on_click([&] { ++presses; });
+    tap_at(screen_center);
+    tap_at(screen_center);
+    EXPECT_EQ(presses, 2);
+
+    show(MainUI::scene());
+    EXPECT_EQ(text("speech"), "Onwards.");
+}
+
 }  // namespace

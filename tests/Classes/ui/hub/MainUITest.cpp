@@ -63,6 +63,69 @@ TEST_F(Hub, ThePanelFollowsTheServersNumbers) {
     shot("hub_far_end");
 }
 
+TEST_F(Hub, EachButtonOpensItsScreenUnderItsTag) {
+    struct Door {
+        std::string button, screen;
+        int tag;
+        bool clicks = true;
+    };
+    const auto expect_doors = [&](std::initializer_list<Door> doors) {
+        for (const Door& door : doors) {
+            SCOPED_TRACE(door.button);
+            tap(door.button);
+            EXPECT_EQ(node(door.screen).parent(), MainUI::this_layer);
+            EXPECT_EQ(node(door.screen).tag(), door.tag);
+            EXPECT_EQ(std::ranges::count(take_sounds(), "sounds/button_click.ogg"), door.clicks ? 1 : 0);
+            node(door.screen).remove();
+        }
+    };
+    expect_doors({
+        {"Button_pve", "PveLayer", 3000},
+        {"button_equip", "EquipmentUI", 3001},
+        {"button_bag", "BagLayer", 3002},
+        {"button_tactics", "TacticsArrange", 3003},
+        {"ScrollView_pve/button_shop", "RecruitChessUI", 3004},
+        {"Button_chess", "ChessList", 3005},
+        {"button_casting", "MakeEquipLayer", 3009},
+        {"Button_treasure", "FairyUp", 3010},
+        {"Button_team_info", "TeamLayer", 3011},
+        {"Button_chat", "ChatLayer", 3015},
+        {"Button_gift", "GiftSignInLayer", 3016},
+        {"button_gift", "RobRecordLayer", 3018},
+        {"Button_achievement", "AchieveLayer", 3021},
+        {"button_active", "ActivityLayer", 3023},
+        {"Button_caishen", "ActivityLayer", 3023},
+        {"layer_menu_right/button_shop", "ShopUI", engine::no_tag},
+    });
+    scroll_to_far_end();
+    expect_doors({
+        {"button_plunder", "PlunderUI", 3013},
+        {"Button_fight/board", "RankLayer", 3014},
+        {"Button_guild", player.guild_id.empty() ? "GuildJoinLayer" : "GuildHomeLayer", engine::no_tag,
+         false},
+    });
+}
+
+TEST_F(Hub, EachWayBackFromABattleReopensItsScreen) {
+    const std::pair<std::function<std::shared_ptr<Scene>()>, std::string> ways[] = {
+        {[] { return MainUI::scene_pve(1001); }, "PveLayer"},
+        {[] { return MainUI::scene_pve(item_id::casting_material, 2, 1001); }, "PveLayer/LootGoodLayer"},
+        {MainUI::scene_recruit, "RecruitChessUI"},
+        {MainUI::scene_strenthen, "EquipmentUI"},
+        {MainUI::scene_rank_pve, "ActivityEmpowerLayer"},
+        {MainUI::scene_world_boss, "ActivityWorldBossLayer"},
+        {MainUI::scene_rob, "PlunderUI"},
+        {MainUI::scene_rank, "RankLayer"},
+        {MainUI::scene_rob_record, "RobRecordLayer"},
+        {MainUI::scene_rank_record, "RankPvpRecordLayer"},
+    };
+    for (const auto& [way_back, screen] : ways) {
+        show<Layer>();
+        show(way_back());
+        EXPECT_TRUE(shows("MainUI/" + screen)) << screen;
+    }
+}
+
 TEST_F(Hub, OnlyTheLiveHubIsPublished) {
     const auto next = MainUI::scene();
     MainUI* const next_hub = MainUI::this_layer;

@@ -2,9 +2,11 @@
 #include "Classes/data/Localization.h"
 #include "Classes/model/AccountInfo.h"
 #include "Classes/model/Player.h"
+#include "Classes/net/NetEngine.h"
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/login/LoginUI.h"
 #include "Classes/ui/login/ReconnectLayer.h"
+#include "Classes/ui/login/ToMainUILoading.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/Settings.h"
@@ -147,11 +149,14 @@ TEST_F(Reconnect, ADialogThatLeavesWithItsSceneLeavesNothingBehind) {
 }
 
 TEST_F(Reconnect, IsOfferedForALinkLostAwayFromTheHub) {
-    show<Layer>();
+    show(ToMainUILoading::scene());
     drop_link();
-    show(MainUI::scene());
-    until("ReconnectLayer");
+    ASSERT_TRUE(shows("ToMainUILoading"));
+    ASSERT_FALSE(NetEngine::instance()->game_server_connected()) << "no hub was there to be told";
+    until("MainUI");
+    ASSERT_EQ(count("ReconnectLayer"), 1u);
     reconnect();
+    expect_state_equals_server();
 }
 
 TEST_F(HubTest, NoticesAClientThatDiffersFromTheServer) {
