@@ -10,6 +10,7 @@ Armature::Armature(std::string_view name) : _data(ArmatureCache::instance().find
         log::error("missing animation ", name);
         return;
     }
+    _pictures.reserve(_data->pictures.size());
     for (const std::string& picture : _data->pictures)
         _pictures.push_back(PictureCache::instance().get(picture));
 }
@@ -21,6 +22,7 @@ Armature& Armature::play(int index) {
         return *this;
     }
     _animation = &_data->animations[index];
+    _bone_states.reserve(_animation->bones.size());
     _time = 0;
     set_advancing(true);
     return *this;

@@ -17,7 +17,6 @@ namespace {
 using namespace engine;
 
 constexpr int warm_up_frames = 3;
-constexpr int own_work_frames = 100;  // for a scene that names no number
 
 void print_help() {
     std::cout
@@ -44,13 +43,6 @@ double thread_milliseconds() {
 class Bench {
 public:
     void measure(const BenchScene& subject, benchmark::State& state) {
-        // Without a graphics card the triangles are drawn on the processor, which empties its caches for the
-        // client. So the client's own work has a run without drawing; the other run's figure is shown beside
-        // it.
-        _show(subject);
-        for (int frame = 0; frame < subject.frames.value_or(own_work_frames); ++frame) _do_own_work();
-        const double own_work_ms = percentile(_own_work_ms, 99);
-
         _show(subject);
         for (int frame = 0; frame < warm_up_frames; ++frame) _time_frame();
 
@@ -63,12 +55,11 @@ public:
             ratios.push_back(seconds / _time_bare_replay());
         }
         // Other work on the machine disturbs single frames, but hardly the median.
-        Result& result = _results[&subject] = {percentile(std::move(ratios), 50), own_work_ms,
+        Result& result = _results[&subject] = {percentile(std::move(ratios), 50), percentile(_own_work_ms, 99),
                                                GlyphAtlas::instance().rasterised_count() - glyphs_before,
                                                Files::instance().read_count() - reads_before};
         state.counters = {{"times_bare", result.times_bare},
                           {"own_work_ms_p99", result.own_work_ms},
-                          {"own_work_ms_p99_while_drawing", percentile(_own_work_ms, 99)},
                           {"batches", static_cast<double>(_list.batches().size())},
                           {"glyphs_made", static_cast<double>(result.glyphs_made)},
                           {"files_read", static_cast<double>(result.files_read)}};

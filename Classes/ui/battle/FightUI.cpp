@@ -1,8 +1,10 @@
 #include "Classes/ui/battle/FightUI.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "Classes/Utility/CommFunction.h"
+#include "Classes/data/MetaData.h"
 #include "Classes/data/Probability.h"
 #include "Classes/data/TipsMsg.h"
 #include "Classes/model/Player.h"
@@ -58,6 +60,7 @@ bool FightUI::init() {
     _add_background();
     _show_players();
     _init_ground();
+    _rehearse_lettering();
     _entrance();
     schedule_update();
     return true;
@@ -109,6 +112,23 @@ void FightUI::_show_players() {
     _right->show_face(other_tactic);
     _left->name().set_text(player.name).set_visible(!_occasion.opening);
     _right->name().set_text(opp_name).set_visible(!_occasion.opening);
+}
+
+// Glyphs are made when they are first drawn, which would hold up the very frame in which a skill is announced.
+// So the skills' names and the cries are drawn in clear ink while the screen is still dark.
+void FightUI::_rehearse_lettering() {
+    std::set<int> skills;
+    for (const FightRecord::Round& round : _record.round()) {
+        for (const FightRecord::Action& action : round.actions()) skills.insert(action.s().skillid());
+    }
+    Node& rehearsal = add<Node>().set_position(screen_center);
+    for (const int id : skills) {
+        const MetaActiveSkill* const skill = MetaData::instance()->get_active_skill(id);
+        if (skill && skill->base) rehearsal.add_child(sign::skill_name(*skill->base));
+    }
+    for (const auto& [id, unit] : _ground.units()) rehearsal.add_child(sign::speech(unit->hero().transText));
+    for (const auto& words : rehearsal.children()) words->set_color(colors::clear);
+    rehearsal.run(act::sequence(act::delay(0.5f), act::remove_self()));
 }
 
 void FightUI::_init_ground() {

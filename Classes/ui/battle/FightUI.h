@@ -85,6 +85,7 @@ private:
 
     void _add_background();
     void _show_players();
+    void _rehearse_lettering();
     void _init_ground();
     FightUnit& _add_unit(const FightRecord::UnitInfo& info);
     void _entrance();

@@ -2,6 +2,7 @@
 
 #include "Classes/data/MetaRows.h"
 #include "Classes/ui/kit/Icons.h"
+#include "Engine/scene/PictureCache.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ std::shared_ptr<DigitLabel> digits(const Strip& strip, Color color, std::string 
     label->set_text(std::move(text)).set_color(color);
     return label;
 }
+
+constexpr const char* skill_plaque = "skill_button.png";
 
 }  // namespace
 
@@ -83,35 +86,41 @@ std::shared_ptr<Node> sign::bonus(int attribute, int points) {
     return text;
 }
 
+std::shared_ptr<Node> sign::skill_name(const MetaSkillBase& skill) {
+    constexpr float margin = 24;
+    const auto name = make<Text>(
+        skill.name,
+        engine::TextStyle{.font = font::display, .size = 30, .outline = engine::TextStyle::Outline{}});
+    name->set_fit(engine::PictureCache::instance().get(skill_plaque).size.width - 2 * margin);
+    return name;
+}
+
 std::shared_ptr<Node> sign::skill_tag(const MetaSkillBase& skill) {
-    constexpr float name_margin = 24;
-    const auto tag = make<Image>("skill_button.png");
+    const auto tag = make<Image>(skill_plaque);
     // Hung by its plaque, it leaves the hero's face free.
     tag->set_name("skill_tag").set_anchor({0.5f, 0.15f});
     tag->add<Image>(icon_picture(skill.iconId)).set_position(tag->center());
-    tag->add<Text>(
-           skill.name,
-           engine::TextStyle{.font = font::display, .size = 30, .outline = engine::TextStyle::Outline{}})
-        .set_fit(tag->size().width - 2 * name_margin)
-        .set_position({tag->center().x, 30});
+    tag->add_child(skill_name(skill)).set_position({tag->center().x, 30});
     return tag;
+}
+
+std::shared_ptr<Node> sign::speech(const std::string& words) {
+    const auto text = make<Text>(words, engine::TextStyle{.font = font::plain, .size = 18});
+    text->set_wrap(325).set_align(engine::Align::center).set_color(colors::black);
+    return text;
 }
 
 std::shared_ptr<Node> sign::speech_bubble(const std::string& words) {
     const auto bubble = make<Image>("duihua3.png");
     bubble->set_flip({.x = true}).set_name("speech_bubble").set_anchor({0.5f, 0});
     bubble->add<Image>("duihua_tail.png").set_name("tail").set_position({bubble->center().x, 8});
-    bubble->add<Text>(words, engine::TextStyle{.font = font::plain, .size = 18})
-        .set_wrap(325)
-        .set_align(engine::Align::center)
-        .set_color(colors::black)
-        .set_position({183, 40});
+    bubble->add_child(speech(words)).set_position({183, 40});
     return bubble;
 }
 
 void sign::keep_on_screen(Node& sign) {
     const Rect box = sign.world_box();
     const float shift = std::max(0.f, -box.left()) - std::max(0.f, box.right() - design_size.width);
-    sign.set_x(sign.position().x + shift);
+    sign.set_position(sign.position() + Vec2{shift, -std::max(0.f, box.top() - design_size.height)});
     if (Node* const tail = sign.find("tail")) tail->set_x(tail->position().x - shift);
 }

@@ -33,9 +33,11 @@ std::shared_ptr<Node> hp_number(int delta, bool critical);
 std::shared_ptr<Node> bonus(int attribute, int points);
 std::shared_ptr<Node> skill_tag(const MetaSkillBase& skill);
 std::shared_ptr<Node> speech_bubble(const std::string& words);
+// The lettering of those two, alone.
+std::shared_ptr<Node> skill_name(const MetaSkillBase& skill);
+std::shared_ptr<Node> speech(const std::string& words);
 
-// Shifts a sign that is on stage sideways until all of it is on the screen. Its child "tail" stays where it
-// is.
+// Shifts a sign that is on stage until all of it is on the screen. Its child "tail" does not go sideways.
 void keep_on_screen(Node& sign);
 
 }  // namespace sign
