@@ -4,13 +4,22 @@
 
 #include "Classes/model/Player.h"
 
+namespace {
+
+int& count_today(const Order& order) {
+    Player& player = *Player::instance();
+    return (order.command == GameCommand::pve_rapid_pass ? player.pve_times : player.buy_times)[order.subject_id];
+}
+
+}  // namespace
+
 OpenOrders* OpenOrders::instance() {
     static OpenOrders orders;
     return &orders;
 }
 
 std::shared_ptr<const Order> OpenOrders::place(const Order& order) {
-    if (order.limited) Player::instance()->buy_times[order.item_id] += order.count;
+    if (order.limited) count_today(order) += order.count;
     return _orders.emplace_back(std::make_shared<Order>(order));
 }
 
@@ -20,8 +29,8 @@ void OpenOrders::refuse(GameCommand command) {
     order->failed = true;
     if (!order->limited) return;
     // A new day may have emptied the counts meanwhile.
-    int& bought = Player::instance()->buy_times[order->item_id];
-    bought = std::max(bought - order->count, 0);
+    int& counted = count_today(*order);
+    counted = std::max(counted - order->count, 0);
 }
 
 void OpenOrders::abandon_all() {

@@ -1,5 +1,5 @@
-// The purchases that were sent and are not yet answered. They outlive the shop that sent them, so that a late
-// refusal still takes back what was counted ahead. The server answers them in the order of their sending.
+// The purchases and sweeps that were sent and are not yet answered. They outlive the screen that sent them, so
+// that a late refusal still takes back what was counted ahead. The server answers them in the order of their sending.
 #pragma once
 
 #include <memory>
@@ -9,9 +9,9 @@
 
 struct Order {
     GameCommand command = GameCommand::buy;
-    int item_id = 0;
+    int subject_id = 0;  // the item that is bought, or the stage that is swept
     int count = 1;
-    bool limited = false;  // it counts in Player::buy_times
+    bool limited = false;  // it counts against a limit for the day
     bool failed = false;   // refused, or lost with its link
 };
 

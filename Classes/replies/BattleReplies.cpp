@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Classes/model/OpenOrders.h"
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
 #include "Classes/ui/battle/ToFightUILoading.h"
@@ -26,6 +27,7 @@ void GameSession::pve_ack(const client_game::PveACK& ack) {
 }
 
 void GameSession::pve_rapid_pass_ack(const client_game::PveRapidPassACK& ack) {
+    OpenOrders::instance()->grant(GameCommand::pve_rapid_pass);
     pve_rapid_pass_sig(ack);
 }
 

@@ -57,11 +57,7 @@ bool SweepFightLayer::_may_sweep() const {
 void SweepFightLayer::fight_btn_click() {
     if (!_may_sweep()) return;
     // The reply does not say how many fights it stands for, so they are counted ahead of it.
-    Player::instance()->pve_times[_stage_id] += fights_per_sweep;
-    _sweep.begin([this] {
-        Player::instance()->pve_times[_stage_id] -= fights_per_sweep;
-        _set_running(false);
-    });
+    _sweep = OpenOrders::instance()->place({.command = GameCommand::pve_rapid_pass, .subject_id = _stage_id, .count = fights_per_sweep, .limited = true});
 
     client_game::PveRapidPass request;
     request.set_id(_stage_id);
@@ -76,12 +72,13 @@ void SweepFightLayer::fight_btn_click() {
 }
 
 void SweepFightLayer::update(float seconds) {
+    if (_sweep->failed) return _set_running(false);
     _bar->set_percent(_bar->percent() + seconds * percent_per_second);
     showRewards();
 }
 
 void SweepFightLayer::rewards_ack(const client_game::PveRapidPassACK& ack) {
-    if (!_sweep.end()) return;
+    if (!_sweep) return;
     std::map<int, int>& totals = _loot.emplace();
     for (const client_game::LootInfo& loot : ack.loot()) totals[loot.itemid()] += loot.num();
     showRewards();
@@ -109,6 +106,7 @@ void SweepFightLayer::_set_running(bool running) {
     root().get("img_sweep_time").set_visible(running);
     _bar->set_percent(0);
     _loot.reset();
+    if (!running) _sweep.reset();
     schedule_update(running);
 }
 

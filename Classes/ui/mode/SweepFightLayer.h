@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "Classes/ui/kit/PendingRequest.h"
+#include "Classes/model/OpenOrders.h"
 #include "Classes/ui/kit/Rows.h"
 #include "Classes/ui/kit/Screen.h"
 
@@ -35,5 +35,5 @@ private:
     RowTemplate _result_template;
     LoadingBar* _bar = nullptr;
     std::optional<std::map<int, int>> _loot;  // item id -> count, once the reply is in
-    PendingRequest _sweep{*this};
+    std::shared_ptr<const Order> _sweep;  // while it runs
 };

@@ -14,7 +14,7 @@ std::shared_ptr<const Order> send_order(const client_game::Sale& sale, Order ord
     request.set_id(sale.id());
     request.set_count(order.count);
     send(order.command, request);
-    order.item_id = sale.itemid();
+    order.subject_id = sale.itemid();
     return OpenOrders::instance()->place(order);
 }
 
@@ -83,6 +83,6 @@ void ShopScreen::show_bought_good() {
     refresh();
     std::erase_if(_bought, [](const auto& order) { return order->failed; });
     if (_bought.empty()) return;
-    open_item_popup(*this, ItemOccasion::bought, _bought.front()->item_id, _bought.front()->count);
+    open_item_popup(*this, ItemOccasion::bought, _bought.front()->subject_id, _bought.front()->count);
     _bought.pop_front();
 }

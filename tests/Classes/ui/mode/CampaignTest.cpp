@@ -328,4 +328,20 @@ TEST_F(Sweep, ARefusalOrAReconnectUndoesTheCountOnce) {
     EXPECT_TRUE(shows("Button_sweep") && !shows("img_sweep_time"));
 }
 
+TEST_F(Sweep, OnlyItsOwnRefusalUndoesTheCountEvenAfterThePopupHasClosed) {
+    const auto refuse = [&](GameCommand command) {
+        push(GameCommand::fail, whole_message<common::Fail>(concat("opCode: ", static_cast<int>(command))));
+    };
+    tap("Button_sweep");
+    until("Button_sweep");
+    ignore_next(GameCommand::pve_rapid_pass);
+    tap("Button_sweep");
+    refuse(GameCommand::chess_to_hire);
+    EXPECT_EQ(player.pve_times_today(swept), 10);
+    tap("SweepFightLayer/Button_close");
+    refuse(GameCommand::pve_rapid_pass);
+    refuse(GameCommand::pve_rapid_pass);
+    EXPECT_EQ(player.pve_times_today(swept), 5);
+}
+
 }  // namespace
