@@ -1,6 +1,7 @@
 #include "Classes/ui/battle/FightResults.h"
 
 #include "Classes/data/TipsMsg.h"
+#include "Classes/model/FormationPlaces.h"
 #include "Classes/model/Player.h"
 #include "Classes/ui/battle/FightUI.h"
 #include "Classes/ui/hub/MainUI.h"
@@ -11,14 +12,6 @@ namespace {
 constexpr int most_stars = 3;
 // In the layouts the veil lies below this, and all else above.
 constexpr int glory_z = -1;
-
-// How many heroes a leader of that level may place.
-int places_at(int level) {
-    constexpr int first_places = 3;
-    constexpr int further_place_levels[] = {10, 20, 25, 30, 40};
-    return first_places + static_cast<int>(std::ranges::count_if(
-                              further_place_levels, [level](int from) { return level >= from; }));
-}
 
 // The stars' strip has its star at the character "1".
 std::string star_row(int stars) {
@@ -98,7 +91,7 @@ void WinInfo::_show_stage_reward() {
     play_armature(root(), "SJTX", screen_center, above_panels);
     const Node& panel = _show_panel("Panel_up");
     show_text(panel, "Label_level", player.level());
-    show_text(panel, "Label_tactics", places_at(player.level()));
+    show_text(panel, "Label_tactics", formation_places_at(player.level()));
 }
 
 void WinInfo::_show_trial_reward(int stars) {

@@ -203,10 +203,12 @@ void FightUnit::_change_hp(int delta) {
 }
 
 void FightUnit::_draw_hp(const std::shared_ptr<Node>& number) {
-    // Numbers that follow each other closely fan out, away from the enemy.
+    // Numbers that follow each other closely fan out, away from the enemy, for as far as the screen goes.
     constexpr Vec2 stack_step{5, 28};
     const auto now = engine::Clock::now();
-    if (now - std::exchange(_last_number_time, now) >= std::chrono::seconds(1)) _stacked_numbers = 0;
+    const bool after_a_pause = now - std::exchange(_last_number_time, now) >= std::chrono::seconds(1);
+    const float stack_top = position().y + _hero.hpNumPos.y + stack_step.y * _stacked_numbers;
+    if (after_a_pause || stack_top + 2 * stack_step.y > design_size.height) _stacked_numbers = 0;
     const Vec2 offset =
         Vec2{-facing(_left) * stack_step.x, stack_step.y} * static_cast<float>(++_stacked_numbers);
     number->set_position(_hero.hpNumPos).run(sign::float_away(1.5f, offset));

@@ -87,6 +87,7 @@ private:
     bool _is_commander() const;
     // Keeps the battle waiting while the action runs.
     void _run_busy(engine::ActionPtr action);
+    void _take_form(UnitFigure::Form form);
 
     // ---- The queues
     Armature& _hidden_armature(std::string_view name);

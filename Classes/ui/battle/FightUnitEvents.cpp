@@ -13,7 +13,7 @@ void FightUnit::process(const FightRecord::Trans& trans) {
 
     if (trans.back()) {
         add_to_play_queue({.upper = _hidden_armature("BSTX2")}, 0);
-        _run_busy(act::sequence(act::delay(change_seconds), [this] { _figure.take_form(Form::plain); }));
+        _run_busy(act::sequence(act::delay(change_seconds), [this] { _take_form(Form::plain); }));
         return;
     }
     Node& bubble = add_child(sign::speech_bubble(_hero.transText));
@@ -22,8 +22,15 @@ void FightUnit::process(const FightRecord::Trans& trans) {
     sign::keep_on_screen(bubble);
     add_to_play_queue({.upper = _hidden_armature("BSTX")}, cry_seconds);
     _run_busy(act::sequence(
-        act::delay(cry_seconds + change_seconds), [this] { _figure.take_form(Form::transformed); },
+        act::delay(cry_seconds + change_seconds), [this] { _take_form(Form::transformed); },
         act::delay(1)));
+}
+
+// A transformed body is as tall as a boss, and would have the bar across its face.
+void FightUnit::_take_form(UnitFigure::Form form) {
+    constexpr float over_the_tallest = 220;
+    _figure.take_form(form);
+    _hp_bar.set_y(form == UnitFigure::Form::transformed ? over_the_tallest : _hero.hpBarPos.y);
 }
 
 void FightUnit::process(const FightRecord::ReBirth& rebirth) {

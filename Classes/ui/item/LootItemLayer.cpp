@@ -1,5 +1,4 @@
 #include "Classes/ui/item/LootItemLayer.h"
-#include "Classes/ui/hero/ChessInfo.h"
 
 #include "Classes/Utility/CommFunction.h"
 #include "Classes/data/Localization.h"
@@ -7,6 +6,7 @@
 #include "Classes/data/TipsMsg.h"
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
+#include "Classes/ui/hero/ChessInfo.h"
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/item/MakeEquipLayer.h"
 #include "Classes/ui/kit/Icons.h"

@@ -17,6 +17,7 @@
 #include "Classes/ui/mode/PveLayer.h"
 #include "Classes/ui/mode/SweepFightLayer.h"
 #include "Engine/io/Log.h"
+#include "Engine/scene/PictureCache.h"
 
 namespace {
 
@@ -65,6 +66,11 @@ bool DetailSmallStageLayer::init() {
     listen(GameSession::reset_pve_times_sig, &DetailSmallStageLayer::_reset_done);
     send(GameCommand::chess_to_hire);
     return true;
+}
+
+// A battlefield fills a whole screen, and there are many to browse through.
+void DetailSmallStageLayer::onExit() {
+    engine::PictureCache::instance().drop(FightUI::background_picture(_stage->bgPic));
 }
 
 void DetailSmallStageLayer::_draw_chief() {

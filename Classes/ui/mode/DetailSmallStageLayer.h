@@ -19,6 +19,7 @@ public:
     void draw_ui();
 
 private:
+    void onExit() override;
     void _draw_chief();
     void _draw_reset();
     void _draw_reward();

@@ -3,6 +3,7 @@
 #include "Classes/data/Lookup.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/data/TipsMsg.h"
+#include "Classes/model/FormationPlaces.h"
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
 #include "Classes/ui/hub/HubTags.h"
@@ -26,14 +27,6 @@ void drift(Node& cloud, Vec2 start, float distance, float seconds) {
 
 void show_fight_count(const Node& button, const MetaPveScene& stage) {
     show_text(button, "level_number", Player::instance()->pve_times_today(stage.id), "/", stage.timesLimit);
-}
-
-// How many heroes a leader of that level should have in the formation.
-int heroes_expected_at(int level) {
-    constexpr int at_first = 3;
-    constexpr int one_more_at[] = {10, 20, 25, 30, 40};
-    return at_first +
-           static_cast<int>(std::ranges::count_if(one_more_at, [&](int step) { return level >= step; }));
 }
 
 }  // namespace
@@ -137,7 +130,7 @@ void PveLayer::refresh() {
 void PveLayer::tactics_not_full_notice() {
     const Player& player = *Player::instance();
     const auto placed = std::ranges::count_if(player.get_tactics()->grid, [](int hero) { return hero > 0; });
-    if (placed < heroes_expected_at(player.level()) && player.has_passed(gate::formation_reminder))
+    if (placed < formation_places_at(player.level()) && player.has_passed(gate::formation_reminder))
         TipsMsg::instance()->show(tip::formation_not_full);
 }
 

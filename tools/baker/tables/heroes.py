@@ -6,7 +6,6 @@ from .reader import ATTRIBUTES
 FIRST_MONSTER, FIRST_LEADER = 1101, 1900
 HERO_DEATH, MONSTER_DEATH = 1101, 2071
 FIRST_SKILL_MANUAL = 70001
-HP_BAR_HEIGHTS = {"small": 120, "normal": 168, "boss": 214}
 
 # By attack type. Sandbox/battle/Reserves.cpp grants what these promise.
 RESERVE_BONUSES = [
@@ -44,7 +43,7 @@ def _skill_id(hero, level):
 def _hero(row, builds, talents):
     hero, quality = row.number("id"), row.number("quality")
     build, talent = row.pick("build", builds), row.pick("talent", talents)
-    bar = row.pick("size", HP_BAR_HEIGHTS)
+    bar = row.number("hp_bar")
     attributes = {name: curves.recruit_attribute(build.number(name), quality) for name in ("hp", "attack", "defense")}
     attributes |= {"criti": build.number("critical"), "dodge": build.number("dodge"),
                    "speed": build.number("speed") + 5 * quality}

@@ -6,6 +6,8 @@
 #include "Classes/ui/battle/LoadDialogCsv.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/io/Files.h"
+#include "Engine/scene/PictureCache.h"
+#include "Engine/text/GlyphAtlas.h"
 #include "tests/Classes/ui/battle/BattleTest.h"
 #include "tests/support/WholeMessage.h"
 
@@ -154,16 +156,74 @@ TEST_F(Playback, AnExplosionIsSeenBeforeItsUnitGoesAndARebirthHealsInFull) {
 TEST_F(Playback, AHeroCriesOutAndTransforms) {
     play(R"(actions {type: NEWUNIT n {adds {id: 110 chessId: 1105 ownerId: 'right' hp: 50 loc {col: 0 row: 0}}
                                       adds {id: 111 chessId: 1105 ownerId: 'right' hp: 50 loc {col: 0 row: 0}}}}
-            actions {type: TRANS t {launcher {id: 5}}})");
-    const auto plain = unit(5).get<Image>("body").picture().texture;
+            actions {type: TRANS t {launcher {id: 5}}})",
+         "round {actions {type: TRANS t {launcher {id: 5} back: true}}}");
+    const Image& body = unit(5).get<Image>("body");
+    const Node& hp_bar = *unit(5).child<UnitHpBar>(1000);
+    const auto plain = body.picture().texture;
+    const float plain_height = hp_bar.position().y;
     until("speech_bubble");
     EXPECT_THAT(texts("speech_bubble"), ElementsAre("You have woken the tiger. Run."));
     EXPECT_GE(node("speech_bubble").world_box().left(), 0);
     EXPECT_EQ(unit(110).position(), Vec2(661 + 80, 303 + 25));
     EXPECT_EQ(unit(111).position(), Vec2(661 + 50, 303 - 25));
     shot("battle_cry");
+    until("the change", [&] { return body.picture().texture != plain; });
+    EXPECT_GT(hp_bar.position().y, plain_height + 30) << "the bar stays over the taller head";
+    watch_for(0.9f);
+    shot("battle_transformed");
     play_on();
-    EXPECT_NE(unit(5).get<Image>("body").picture().texture, plain);
+    EXPECT_EQ(body.picture().texture, plain);
+    EXPECT_EQ(hp_bar.position().y, plain_height);
+}
+
+TEST_F(Playback, ABlowOfNothingIsAbsorbedAndChangesNoBar) {
+    play(attack(2, blow(101, 0)));
+    const auto absorbed = engine::PictureCache::instance().get("absorption.png").uv;
+    until("the word", [&] {
+        return std::ranges::any_of(unit(101).children(), [&](const auto& child) {
+            const auto* const image = dynamic_cast<const Image*>(child.get());
+            return image && image->picture().uv == absorbed;
+        });
+    });
+    EXPECT_FALSE(shows("hp_number"));
+    watch_for(0.4f);
+    shot("battle_absorbed");
+    play_on();
+    EXPECT_EQ(unit(101).hp(), 1000);
+    EXPECT_FLOAT_EQ(bar("health_right"), 100);
+}
+
+TEST_F(Playback, TheSignsOfATallUnitInTheTopRowStayOnTheScreen) {
+    std::string burns;
+    for (int burn = 0; burn < 12; ++burn) burns += "adi {type: UPDATE healthDelta: -1} ";
+    play(attack(108, "skillId: 11141" + blow(1, -9)) + "end {id: 108 " + burns + "}",
+         "info {id: 108 chessId: 1114 ownerId: 'right' hp: 1000 loc {col: 0 row: 0}}");
+    until("skill_tag");
+    EXPECT_LE(node("skill_tag").world_box().top(), design_size.height + 0.01f);
+    shot("battle_tall_skill");
+    until("the burns", [&] { return unit(108).hp() == 988; });
+    watch_for(0.3f);
+    const auto& numbers = battle().ground().get_hp_node(108).children();
+    EXPECT_EQ(numbers.size(), 12);
+    for (const auto& number : numbers) EXPECT_LE(number->world_box().top(), design_size.height);
+}
+
+TEST_F(Playback, NoGlyphIsMadeOnceTheFightingHasBegun) {
+    play(attack(3, "skillId: 10241" + blow(101, -8)) + "actions {type: TRANS t {launcher {id: 5}}}");
+    const auto glyphs_after_drawing = [] {
+        engine::DrawList list;
+        list.begin({{}, design_size});
+        Director::instance().draw(list);
+        return engine::GlyphAtlas::instance().rasterised_count();
+    };
+    glyphs_after_drawing();
+    watch_for(1.5f);
+    const std::size_t glyphs = glyphs_after_drawing();
+    for (const char* sign : {"skill_tag", "speech_bubble"}) {
+        until(sign);
+        EXPECT_EQ(glyphs_after_drawing(), glyphs) << sign;
+    }
 }
 
 TEST_F(Playback, SubstitutesStepInAndWaitAgainInAReplay) {

@@ -59,6 +59,13 @@ TEST_P(SeededBattles, EndWithTheServersHpAndReadNoFileOnTheWay) {
         }
         EXPECT_EQ(engine::Files::instance().read_count(), reads);
     }
+
+    // Only an opening battle can be skipped, and each group does so in the middle of another blow.
+    show(ToFightUILoading::scene(seeded_battle(GetParam()).record));
+    until("hp_number");
+    wait(0.1f * GetParam());
+    tap("Button_skip");
+    until("StoryLayer");
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeededBattles, testing::Range(0, groups));
