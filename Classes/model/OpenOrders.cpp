@@ -8,7 +8,8 @@ namespace {
 
 int& count_today(const Order& order) {
     Player& player = *Player::instance();
-    return (order.command == GameCommand::pve_rapid_pass ? player.pve_times : player.buy_times)[order.subject_id];
+    return (order.command == GameCommand::pve_rapid_pass ? player.pve_times
+                                                         : player.buy_times)[order.subject_id];
 }
 
 }  // namespace

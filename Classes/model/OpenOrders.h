@@ -1,5 +1,6 @@
-// The purchases and sweeps that were sent and are not yet answered. They outlive the screen that sent them, so
-// that a late refusal still takes back what was counted ahead. The server answers them in the order of their sending.
+// The purchases and sweeps that were sent and are not yet answered. They outlive the screen that sent them,
+// so that a late refusal still takes back what was counted ahead. The server answers them in the order of
+// their sending.
 #pragma once
 
 #include <memory>

@@ -55,9 +55,10 @@ public:
             ratios.push_back(seconds / _time_bare_replay());
         }
         // Other work on the machine disturbs single frames, but hardly the median.
-        Result& result = _results[&subject] = {percentile(std::move(ratios), 50), percentile(_own_work_ms, 99),
-                                               GlyphAtlas::instance().rasterised_count() - glyphs_before,
-                                               Files::instance().read_count() - reads_before};
+        Result& result =
+            _results[&subject] = {percentile(std::move(ratios), 50), percentile(_own_work_ms, 99),
+                                  GlyphAtlas::instance().rasterised_count() - glyphs_before,
+                                  Files::instance().read_count() - reads_before};
         state.counters = {{"times_bare", result.times_bare},
                           {"own_work_ms_p99", result.own_work_ms},
                           {"batches", static_cast<double>(_list.batches().size())},

@@ -114,8 +114,8 @@ void FightUI::_show_players() {
     _right->name().set_text(opp_name).set_visible(!_occasion.opening);
 }
 
-// Glyphs are made when they are first drawn, which would hold up the very frame in which a skill is announced.
-// So the skills' names and the cries are drawn in clear ink while the screen is still dark.
+// Glyphs are made when they are first drawn, which would hold up the very frame in which a skill is
+// announced. So the skills' names and the cries are drawn in clear ink while the screen is still dark.
 void FightUI::_rehearse_lettering() {
     std::set<int> skills;
     for (const FightRecord::Round& round : _record.round()) {

@@ -22,8 +22,7 @@ void FightUnit::process(const FightRecord::Trans& trans) {
     sign::keep_on_screen(bubble);
     add_to_play_queue({.upper = _hidden_armature("BSTX")}, cry_seconds);
     _run_busy(act::sequence(
-        act::delay(cry_seconds + change_seconds), [this] { _take_form(Form::transformed); },
-        act::delay(1)));
+        act::delay(cry_seconds + change_seconds), [this] { _take_form(Form::transformed); }, act::delay(1)));
 }
 
 // A transformed body is as tall as a boss, and would have the bar across its face.

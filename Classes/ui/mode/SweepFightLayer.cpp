@@ -57,7 +57,10 @@ bool SweepFightLayer::_may_sweep() const {
 void SweepFightLayer::fight_btn_click() {
     if (!_may_sweep()) return;
     // The reply does not say how many fights it stands for, so they are counted ahead of it.
-    _sweep = OpenOrders::instance()->place({.command = GameCommand::pve_rapid_pass, .subject_id = _stage_id, .count = fights_per_sweep, .limited = true});
+    _sweep = OpenOrders::instance()->place({.command = GameCommand::pve_rapid_pass,
+                                            .subject_id = _stage_id,
+                                            .count = fights_per_sweep,
+                                            .limited = true});
 
     client_game::PveRapidPass request;
     request.set_id(_stage_id);

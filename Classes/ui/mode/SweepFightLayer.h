@@ -35,5 +35,5 @@ private:
     RowTemplate _result_template;
     LoadingBar* _bar = nullptr;
     std::optional<std::map<int, int>> _loot;  // item id -> count, once the reply is in
-    std::shared_ptr<const Order> _sweep;  // while it runs
+    std::shared_ptr<const Order> _sweep;      // while it runs
 };
