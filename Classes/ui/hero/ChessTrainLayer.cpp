@@ -56,6 +56,7 @@ bool ChessTrainLayer::init() {
     }
     listen(GameSession::query_train_sig, &ChessTrainLayer::train_slot_ack);
     send(GameCommand::query_train);
+    _requery_if_refused();
     return true;
 }
 
@@ -149,7 +150,7 @@ void ChessTrainLayer::_complete(Slot& slot) {
     draw_start_train_slot(slot, slot.chess_id);
 }
 
-// A start is never acknowledged, so the screen cannot tell which change a refusal is for.
+// A start is never acknowledged, so the screen cannot tell which request a refusal is for.
 void ChessTrainLayer::_requery_if_refused() {
     _change.begin([] { send(GameCommand::query_train); });
 }

@@ -1,5 +1,5 @@
 // Training: four slots, each of which raises one attribute of a hero in time. The screen changes a slot as
-// soon as it sends a request, and asks for the true slots again if that is refused.
+// soon as it sends a request, and asks for the true slots again if a request is refused or lost.
 #pragma once
 
 #include <client_game.pb.h>

@@ -1,6 +1,7 @@
 #include "Classes/ui/hero/CollectionBooks.h"
 
 #include <algorithm>
+#include <span>
 
 #include "Classes/Utility/CommFunction.h"
 #include "Classes/data/MetaData.h"
@@ -12,25 +13,45 @@
 namespace {
 
 constexpr int slots_per_row = 5;
+constexpr const char* row_name = "slots";
 constexpr Size table_size{960, 545};
 constexpr Color not_owned{112, 112, 112};
 // The leaders come after these.
 constexpr int first_listed_hero = 1000;
 constexpr int last_listed_hero = 1899;
 
-void add_slots(TableCell& cell, const Widget& slot_template) {
-    const Size size = slot_template.size();
-    for (int i = 0; i < slots_per_row; ++i)
-        cell.add_child(slot_template.clone()).set_position(size.center() + Vec2{size.width, 0} * i);
-}
+// What a row of either book holds: five slots side by side, each tagged with its entry's id.
+class ChessBookTableViewCell : public Node {
+public:
+    explicit ChessBookTableViewCell(const Widget& slot_template) {
+        const Size size = slot_template.size();
+        for (int i = 0; i < slots_per_row; ++i)
+            add_child(slot_template.clone()).set_position(size.center() + Vec2{size.width, 0} * i);
+    }
 
-void draw_slot(Node& slot, const BookLayer::Entry& entry) {
-    slot.set_tag(entry.id);
-    slot.get<Image>("img_quality").set_picture(quality_picture(entry.quality));
-    Image& icon = slot.get<Image>("img_icon");
-    icon.set_picture(icon_picture(entry.icon)).set_color(entry.owned ? colors::white : not_owned);
-    show_text(slot, "Label_name", entry.name);
-}
+    // Shows the first five entries, and hides the slots that are left over.
+    void show(std::span<const BookLayer::Entry> entries) {
+        for (std::size_t i = 0; const auto& slot : children()) {
+            slot->set_visible(i < entries.size());
+            if (slot->is_visible()) _draw_slot(*slot, entries[i++]);
+        }
+    }
+
+    std::optional<int> id_at(Vec2 point) const {
+        for (const auto& slot : children())
+            if (slot->is_visible() && slot->hit_test(point)) return slot->tag();
+        return std::nullopt;
+    }
+
+private:
+    static void _draw_slot(Node& slot, const BookLayer::Entry& entry) {
+        slot.set_tag(entry.id);
+        slot.get<Image>("img_quality").set_picture(quality_picture(entry.quality));
+        Image& icon = slot.get<Image>("img_icon");
+        icon.set_picture(icon_picture(entry.icon)).set_color(entry.owned ? colors::white : not_owned);
+        show_text(slot, "Label_name", entry.name);
+    }
+};
 
 }  // namespace
 
@@ -59,22 +80,16 @@ bool BookLayer::init() {
 
 void BookLayer::_fill_row(TableCell& cell) const {
     engine::log::debug("idx:", cell.index());
-    if (cell.children().empty()) add_slots(cell, *_slot_template);
-
-    int entry = cell.index() * slots_per_row;
-    for (const auto& slot : cell.children()) {
-        slot->set_visible(entry < std::ssize(_entries));
-        if (slot->is_visible()) draw_slot(*slot, _entries[entry++]);
-    }
+    if (cell.children().empty()) cell.add<ChessBookTableViewCell>(*_slot_template).set_name(row_name);
+    cell.get<ChessBookTableViewCell>(row_name).show(std::span(_entries).subspan(cell.index() * slots_per_row));
 }
 
 void BookLayer::_row_tapped(const TableCell& cell, Vec2 point) {
     engine::log::debug("cell touched at index: ", cell.index(), " x:", point.x, " y:", point.y);
-    for (const auto& slot : cell.children()) {
-        if (!slot->is_visible() || !slot->hit_test(point)) continue;
-        play_click();
-        return open_card(slot->tag());
-    }
+    const std::optional<int> id = cell.get<ChessBookTableViewCell>(row_name).id_at(point);
+    if (!id) return;
+    play_click();
+    open_card(*id);
 }
 
 std::vector<BookLayer::Entry> ChessBookLayer::init_resource() const {

@@ -44,12 +44,8 @@ void show_hero_sheet(Widget& sheet, const MetaChess& row, int quality, const Met
 
     const Node& texts = sheet.get("Panel_chess");
     show_name(texts.get<Text>("LabelBMFont_chess_name"), row.name, quality);
-    show_text(texts, "LabelBMFont_attr_hp", attributes[attribute::hp]);
-    show_text(texts, "LabelBMFont_attr_attack", attributes[attribute::attack]);
-    show_text(texts, "LabelBMFont_attr_sd", attributes[attribute::defense]);
-    show_text(texts, "LabelBMFont_attr_speed", attributes[attribute::speed]);
-    show_text(texts, "LabelBMFont_attr_dodge", attributes[attribute::dodge]);
-    show_text(texts, "LabelBMFont_attr_criti", attributes[attribute::criti]);
+    for (const auto& [index, label] : sheet_attribute_labels) show_text(texts, label, attributes[index]);
+    // The skill as the hero is born with it, whatever upgrades it has had since.
     show_text(texts, "Label_des_skill",
               skill_description(row.powerfulSkillId, attributes[attribute::attack]));
     show_text(texts, "Label_change_des", row.transBuffText);

@@ -8,6 +8,13 @@ class Chess;
 
 using Heroes = std::vector<std::shared_ptr<Chess>>;
 
+// The six attributes, and their labels on a hero's sheet and in the formation editor.
+inline constexpr std::pair<int, std::string_view> sheet_attribute_labels[] = {
+    {attribute::hp, "LabelBMFont_attr_hp"},       {attribute::attack, "LabelBMFont_attr_attack"},
+    {attribute::defense, "LabelBMFont_attr_sd"},  {attribute::speed, "LabelBMFont_attr_speed"},
+    {attribute::dodge, "LabelBMFont_attr_dodge"}, {attribute::criti, "LabelBMFont_attr_criti"},
+};
+
 // The player's heroes that `keep` accepts, the leader first, then the formation, then by quality.
 std::vector<int> sorted_hero_ids(const std::function<bool(const Chess&)>& keep);
 
@@ -17,7 +24,7 @@ std::string skill_description(int skill_id, int attack);
 // Fills a card made from the layout part "hero_card".
 void fill_hero_card(Widget& card, const Chess& hero);
 
-// Fills the layout part "hero_sheet", once.
+// Fills the figure and the texts that the rank-up result and the recruit's card have in common, once.
 void show_hero_sheet(Widget& sheet, const MetaChess& row, int quality, const MetaChess::Attr& attributes);
 
 // Fills the layout part "hero_level".

@@ -6,6 +6,7 @@
 #include "Classes/model/Player.h"
 #include "Classes/net/GameSession.h"
 #include "Classes/ui/hero/ChessInfo.h"
+#include "Classes/ui/hero/HeroBonds.h"
 #include "Classes/ui/hero/RecruitChessUI.h"
 #include "Classes/ui/kit/Effects.h"
 #include "Classes/ui/kit/Icons.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int bond_places = 5;
 constexpr float reveal_seconds = 0.5f;
 constexpr float flip_seconds = 0.2f;
 
@@ -77,7 +77,7 @@ void RecruitChessInfoUI::_draw_bonds() {
         names.push_back(bond->name);
     for (const auto* bond : MetaData::instance()->get_chess_equip_rel(_chess_id)) names.push_back(bond->name);
 
-    for (int i = 0; i < bond_places; ++i) {
+    for (int i = 0; i < max_shown_bonds; ++i) {
         Node& place = root().get(concat("img_fate", i + 1));
         place.set_visible(i < std::ssize(names));
         if (place.is_visible()) show_text(place, "Label_name", names[i]);

@@ -21,8 +21,6 @@ void request_recruit(int kind) {
 }  // namespace
 
 bool RecruitChessUI::init() {
-    send(GameCommand::recruit_chess_cd);
-
     Widget& root = add_layout("scene/main_ui/recruit.ExportJson");
     engine::Layouts::instance().play(root, "sway");
     bind_menu(recruit_tab, Feedback::press_and_sound);
@@ -46,6 +44,17 @@ bool RecruitChessUI::init() {
     return true;
 }
 
+// Not in init(): after a lost battle, the answer could come while the battle's scene is still the running one.
+void RecruitChessUI::onEnter() {
+    _query_cooldowns();
+}
+
+// Without the answer the single recruits stay hidden, or a spent one looks free, so a lost query is repeated.
+void RecruitChessUI::_query_cooldowns() {
+    _cooldown_query.begin([] { send(GameCommand::recruit_chess_cd); });
+    send(GameCommand::recruit_chess_cd);
+}
+
 Button& RecruitChessUI::_bind_recruit(std::string_view name, Kind kind) {
     Button& button = _menu->get<Button>(name);
     show_text(button, "Label_price", RECRUIT_COST[kind]);
@@ -60,6 +69,7 @@ void RecruitChessUI::SingleRecruit::mark_free(bool free) const {
 }
 
 void RecruitChessUI::refresh(const client_game::RecruitChessCd& cooldowns) {
+    _cooldown_query.end();
     _singles[silver].cooldown = cooldowns.gold();
     _singles[copper].cooldown = cooldowns.copper();
     for (const SingleRecruit& single : _singles) single.button->set_visible(true);
@@ -68,6 +78,7 @@ void RecruitChessUI::refresh(const client_game::RecruitChessCd& cooldowns) {
 }
 
 void RecruitChessUI::tick() {
+    _show_gold();  // which a reconnect changes without a signal
     for (SingleRecruit& single : _singles) {
         single.time_label->set_text(CommFunction::time_text(single.cooldown));
         single.mark_free(single.cooldown <= 0);
@@ -89,7 +100,7 @@ void RecruitChessUI::recruit(Kind kind) {
     _singles[kind].mark_free(false);
     _single.begin([this] { _menu->set_visible(true); });
     request_recruit(kind);
-    send(GameCommand::recruit_chess_cd);
+    _query_cooldowns();
 }
 
 void RecruitChessUI::recruit_ack(int chess_id, int num) {

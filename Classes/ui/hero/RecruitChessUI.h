@@ -18,6 +18,9 @@ public:
     // The effect stays behind a single recruit's card until that closes.
     void remove_recruit_effect();
 
+protected:
+    void onEnter() override;
+
 private:
     struct SingleRecruit {
         void mark_free(bool free) const;
@@ -35,6 +38,7 @@ private:
     void close_charge() { _show_notice(false); }
 
     Button& _bind_recruit(std::string_view name, Kind kind);
+    void _query_cooldowns();
     void _show_notice(bool shown);
     void _show_gold();
 
@@ -43,4 +47,5 @@ private:
     std::array<SingleRecruit, 2> _singles;  // by kind
     Kind _kind = silver;                    // of the button that was pressed last
     PendingRequest _single{*this};
+    PendingRequest _cooldown_query{*this};
 };

@@ -1,13 +1,12 @@
 #include "Classes/ui/hero/TacticsArrange.h"
 
-#include <client_game.pb.h>
-
 #include <algorithm>
 
 #include "Classes/Utility/CommFunction.h"
 #include "Classes/data/Localization.h"
 #include "Classes/data/TipsMsg.h"
 #include "Classes/model/Player.h"
+#include "Classes/net/GameSession.h"
 #include "Classes/net/Send.h"
 #include "Classes/ui/hero/ChessInfo.h"
 #include "Classes/ui/hero/ChessList.h"
@@ -29,12 +28,6 @@ constexpr int hired_place_id = 0;
 constexpr int resting_z = 1;
 constexpr int dragged_z = 20;
 
-constexpr std::pair<const char*, int> attribute_labels[] = {
-    {"LabelBMFont_attr_hp", attribute::hp},       {"LabelBMFont_attr_attack", attribute::attack},
-    {"LabelBMFont_attr_sd", attribute::defense},  {"LabelBMFont_attr_speed", attribute::speed},
-    {"LabelBMFont_attr_dodge", attribute::dodge}, {"LabelBMFont_attr_criti", attribute::criti},
-};
-
 bool is_training(int chess_id) {
     return std::ranges::any_of(Player::instance()->chess_in_train,
                                [chess_id](const auto& entry) { return entry.first == chess_id; });
@@ -55,6 +48,10 @@ bool TacticsArrange::init() {
     draw_operation_panel();
     set_img_state(_leader_slot());
     draw_infor_panel();
+    // The hero detail, which opens over this screen, levels and equips the shown hero.
+    for (Signal<>* change : {&GameSession::chess_attr_change_sig, &GameSession::item_swap_between_bag_sig,
+                             &GameSession::bag_content_change_sig})
+        listen(*change, &TacticsArrange::draw_infor_panel);
     return true;
 }
 
@@ -117,7 +114,7 @@ void TacticsArrange::draw_infor_panel() {
     show_text(info, "LabelBMFont_chess_kind",
               Localization::instance()->attack_type_des(hero->meta->attackType));
     info.get<DigitLabel>("LabelAtlas_quality").set_text(concat(hero->quality));
-    for (const auto& [label, index] : attribute_labels)
+    for (const auto& [index, label] : sheet_attribute_labels)
         CommFunction::set_chess_attr(root().get<Text>(label), hero->base_attr[index],
                                      hero->equip_attr[index]);
     root().get("Label_xiulian").set_visible(is_training(hero->id()));

@@ -1,8 +1,7 @@
 #include "Classes/ui/hero/ChessList.h"
 
-#include "Classes/model/Player.h"
 #include "Sandbox/rules/Role.h"
-#include "tests/support/HubTest.h"
+#include "tests/Classes/ui/hero/HeroScreenTest.h"
 #include "tools/driver/Screens.h"
 
 namespace {
@@ -15,7 +14,7 @@ using Mode = ChessList::Mode;
 constexpr int unowned_hero = 1010;
 constexpr int common_hero = 1001;
 
-class ChessListTest : public HubTest {
+class ChessListTest : public HeroScreenTest {
 protected:
     void open_roster() { tap("MainUI/Button_chess"); }
 
@@ -31,25 +30,6 @@ protected:
         drag({480 + pull, 400}, {480 - pull, 400});
         wait(1);
     }
-
-    PageView& pages() { return node<PageView>("ChessList/PageView_list"); }
-
-    // Turns the pages until one of its cards has that button for the hero.
-    Widget& card_button(const std::string& name, int chess_id) {
-        for (int index = 0; index < pages().page_count(); ++index) {
-            pages().jump_to_page(index);
-            for (const auto& card : pages().page(index)->children())
-                if (auto* button = card->find<Widget>(name); button && button->tag() == chess_id)
-                    return *button;
-        }
-        throw std::runtime_error(concat("no ", name, " for hero ", chess_id));
-    }
-
-    void tap_card(const std::string& name, int chess_id) {
-        tap_at(card_button(name, chess_id).world_box().center());
-    }
-
-    Player& player = *Player::instance();
 };
 
 TEST_F(ChessListTest, ListsTheLeaderFirstAndOpensAHerosDetail) {
@@ -92,10 +72,12 @@ TEST_F(ChessListTest, HiresOutAnotherHeroAfterTheFirstOnesCardIsGone) {
     EXPECT_EQ(text("ChessList/LabelBMFont_soldier_name"), player.get_chess(hired)->name());
 }
 
-TEST_F(ChessListTest, SummonsAlsoInAListThatTheHubDidNotOpen) {
+TEST_F(ChessListTest, SummonsAlsoInAListReopenedFromTraining) {
     edit_role([](sandbox::Role& role) { role.award({item_id::soul_of(unowned_hero), 50}); });
     ASSERT_FALSE(player.get_chess(unowned_hero));
-    open_list(ChessList::souls_tab);
+    open_roster();
+    tap("ChessList/button_xiulian");
+    tap("ChessTrainLayer/button_sprite");
     card_button("Button_recuit", unowned_hero);
     shot("hero_souls");
     tap_card("Button_recuit", unowned_hero);
@@ -103,8 +85,12 @@ TEST_F(ChessListTest, SummonsAlsoInAListThatTheHubDidNotOpen) {
     wait(0.95f);
     shot("hero_summoning");
     wait(1);
-    EXPECT_TRUE(player.get_chess(unowned_hero));
-    EXPECT_NO_THROW(card_button("Button_up", unowned_hero));
+    ASSERT_TRUE(player.get_chess(unowned_hero));
+    EXPECT_EQ(count("RecruitChessInfoUI"), 1);
+    EXPECT_EQ(text("RecruitChessInfoUI/LabelBMFont_chess_name"), player.get_chess(unowned_hero)->name());
+    tap("RecruitChessInfoUI/button_ok");
+    const Node& card = *card_button("Button_up", unowned_hero).parent();
+    EXPECT_EQ(card.get<Text>("LabelBMFont_soul_number").text(), concat(player.chess_souls[unowned_hero]));
     EXPECT_EQ(text("ChessList/LabelBMFont_chess_number"), concat(player.chesses.size()));
     expect_state_equals_server();
 }
@@ -132,6 +118,7 @@ TEST_F(ChessListTest, RanksUpToTheHighestQualityAndNoFurther) {
 
     const Widget& button = card_button("Button_up", leader);
     EXPECT_FALSE(button.is_touchable());
+    EXPECT_EQ(button.parent()->get<Text>("LabelBMFont_soul_number").text(), concat(player.chess_souls[leader]));
     EXPECT_FALSE(button.parent()->get("LabelBMFont_up_number").is_visible());
     EXPECT_EQ(button.parent()->get<DigitLabel>("LabelAtlas_quality").text(), "4");
     expect_state_equals_server();

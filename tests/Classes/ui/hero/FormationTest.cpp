@@ -1,11 +1,10 @@
 // The formation editor, the tactics upgrade and training.
 #include "Classes/data/Localization.h"
-#include "Classes/model/Player.h"
 #include "Classes/ui/battle/FightUnit.h"
 #include "Classes/ui/battle/Ground.h"
 #include "Classes/ui/kit/Icons.h"
 #include "Sandbox/rules/Heroes.h"
-#include "tests/support/HubTest.h"
+#include "tests/Classes/ui/hero/HeroScreenTest.h"
 
 namespace {
 
@@ -15,25 +14,6 @@ using testing::Not;
 
 constexpr int leader = 1901;
 constexpr int none = ChessTactics::none;
-
-class HeroScreenTest : public HubTest {
-protected:
-    // Turns the open hero list's pages until a card offers that button for the hero.
-    void pick(const std::string& button, int chess_id) {
-        auto& pages = node<PageView>("ChessList/PageView_list");
-        for (int index = 0; index < pages.page_count(); ++index) {
-            pages.jump_to_page(index);
-            for (const auto& card : pages.page(index)->children())
-                if (const Node* found = card->find(button); found && found->tag() == chess_id)
-                    return tap_at(found->world_box().center());
-        }
-        fail(concat("hero ", chess_id, " is not offered"), Place::current());
-    }
-
-    bool says(const std::string& notice) { return std::ranges::count(texts("MainUI"), notice) > 0; }
-
-    Player& player = *Player::instance();
-};
 
 // ---- The formation
 
@@ -112,14 +92,14 @@ TEST_F(FormationTest, APickAfterADragNeitherDoublesNorLosesAHero) {
     open_with(48, {leader, 1001, none, none, none, none, none, none, none});
     drag(cells[1], cells[2]);
     tap_at(cells[1]);
-    pick("Button_change", 1002);
+    tap_card("Button_change", 1002);
     EXPECT_TRUE(player.tactics->is_have_chess(1001));
 
     drop_link();
     reconnect();
     tap_at(cells[3]);
     EXPECT_TRUE(player.tactics->is_have_chess(1002)) << "or the list would offer the hero again";
-    pick("Button_change", 1003);
+    tap_card("Button_change", 1003);
     EXPECT_EQ(save(), (Grid{leader, 1002, 1001, 1003, none, none, none, none, none}));
 }
 
@@ -136,7 +116,7 @@ TEST_F(FormationTest, OnlyOthersThanTheLeaderAreReplacedOrTakenOut) {
     drag(cells[1], cells[1] + Vec2{5, 5});
     EXPECT_EQ(text("TacticsArrange/LabelBMFont_chess_name"), player.get_chess(1001)->name());
     tap("Button_change");
-    pick("Button_change", 1004);
+    tap_card("Button_change", 1004);
     tap_at(cells[2]);
     tap("Button_out");
     EXPECT_TRUE(shows("chess1/img"));
@@ -148,6 +128,19 @@ TEST_F(FormationTest, ASubstituteCannotMoveIntoAFullReserve) {
     drag(cells[0], cells[6]);
     EXPECT_TRUE(says(Localization::instance()->error_des(tip::substitutes_full)));
     EXPECT_EQ(center_of("chess1"), cells[0]);
+}
+
+TEST_F(FormationTest, ThePanelFollowsWhatTheHeroDetailChanges) {
+    open_with(48, {leader, 1001, none, none, none, none, none, none, none});
+    tap_at(cells[1]);
+    const int level = player.get_chess(1001)->level;
+    tap("Button_chess_equip");
+    tap("ChessInfo/Button_xihun");
+    tap("ShengJiLayer/Button_use");
+    tap("ShengJiLayer/Button_close");
+    tap("ChessInfo/Button_close");
+    ASSERT_GT(player.get_chess(1001)->level, level);
+    EXPECT_EQ(text("TacticsArrange/LabelBMFont_chess_level"), concat(player.get_chess(1001)->level));
 }
 
 // ---- The tactics
@@ -245,7 +238,7 @@ protected:
 
     void choose(const std::string& opener, int chess_id) {
         tap(opener);
-        pick("Button_use", chess_id);
+        tap_card("Button_use", chess_id);
     }
 
     bool is_training(int chess_id) const {
@@ -330,7 +323,13 @@ TEST_F(TrainingTest, FinishingNowCostsWhatItQuotes) {
 }
 
 TEST_F(TrainingTest, ARefusalOrAReconnectBringsBackTheTrueSlots) {
+    ignore_next(GameCommand::query_train);
     open_training();
+    EXPECT_FALSE(node("img_atr1/Button_chess_chose").is_touchable());
+    drop_link();
+    reconnect();
+    until("img_atr1/Button_out_now");
+
     choose("img_atr3/Button_chess_chose", 1001);
     refuse_next(GameCommand::chess_train);
     tap("img_atr3/Button_xiulian");

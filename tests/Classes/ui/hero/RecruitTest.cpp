@@ -1,6 +1,8 @@
 // Recruiting, and the collection books beside it.
 #include "Classes/data/MetaData.h"
 #include "Classes/model/Player.h"
+#include "Classes/ui/hub/MainUI.h"
+#include "Engine/scene/Director.h"
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/rules/Role.h"
 #include "tests/support/HubTest.h"
@@ -142,6 +144,22 @@ TEST_F(RecruitTest, ARefusalOrAReconnectRestoresTheScreen) {
     expect_state_equals_server();
 }
 
+TEST_F(RecruitTest, ACooldownLostWithTheLinkIsAskedForAgain) {
+    open_recruiting();
+    ignore_next(GameCommand::recruit_chess_cd);
+    tap("Button_silver_recruit");
+    until("RecruitChessInfoUI");
+    drop_link();
+    reconnect();
+    wait(1.1f);
+    EXPECT_FALSE(shows("Button_silver_recruit/free"));
+}
+
+TEST_F(RecruitTest, OffersTheSingleRecruitsAlsoInAHubThatOpensWithIt) {
+    Director::instance().replace_scene(MainUI::scene_recruit());
+    until("RecruitChessUI/Button_silver_recruit");
+}
+
 TEST_F(RecruitTest, TheHeroBookListsByHighestQualityAndGreysTheUnowned) {
     open_recruiting();
     tap("Button_chess_book");
@@ -152,7 +170,7 @@ TEST_F(RecruitTest, TheHeroBookListsByHighestQualityAndGreysTheUnowned) {
     std::vector<std::pair<int, int>> order;  // (minus the highest quality, id)
     for (int row = 0; row * 166 < table.inner_size().height; ++row) {
         table.set_offset({0, std::min(0.f, table.size().height - table.inner_size().height + row * 166)});
-        for (const auto& slot : table.cell(row)->children()) {
+        for (const auto& slot : table.cell(row)->get("slots").children()) {
             if (!slot->is_visible()) continue;
             order.emplace_back(-MetaData::instance()->get_chess(slot->tag())->qualityLimit, slot->tag());
             EXPECT_EQ(slot->get("img_icon").color() == engine::colors::white,
