@@ -81,7 +81,8 @@ bool BookLayer::init() {
 void BookLayer::_fill_row(TableCell& cell) const {
     engine::log::debug("idx:", cell.index());
     if (cell.children().empty()) cell.add<ChessBookTableViewCell>(*_slot_template).set_name(row_name);
-    cell.get<ChessBookTableViewCell>(row_name).show(std::span(_entries).subspan(cell.index() * slots_per_row));
+    cell.get<ChessBookTableViewCell>(row_name).show(
+        std::span(_entries).subspan(cell.index() * slots_per_row));
 }
 
 void BookLayer::_row_tapped(const TableCell& cell, Vec2 point) {

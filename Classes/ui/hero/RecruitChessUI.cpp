@@ -44,7 +44,8 @@ bool RecruitChessUI::init() {
     return true;
 }
 
-// Not in init(): after a lost battle, the answer could come while the battle's scene is still the running one.
+// Not in init(): after a lost battle, the answer could come while the battle's scene is still the running
+// one.
 void RecruitChessUI::onEnter() {
     _query_cooldowns();
 }

@@ -118,7 +118,8 @@ TEST_F(ChessListTest, RanksUpToTheHighestQualityAndNoFurther) {
 
     const Widget& button = card_button("Button_up", leader);
     EXPECT_FALSE(button.is_touchable());
-    EXPECT_EQ(button.parent()->get<Text>("LabelBMFont_soul_number").text(), concat(player.chess_souls[leader]));
+    EXPECT_EQ(button.parent()->get<Text>("LabelBMFont_soul_number").text(),
+              concat(player.chess_souls[leader]));
     EXPECT_FALSE(button.parent()->get("LabelBMFont_up_number").is_visible());
     EXPECT_EQ(button.parent()->get<DigitLabel>("LabelAtlas_quality").text(), "4");
     expect_state_equals_server();
