@@ -67,6 +67,8 @@ void GameSession::role_log_on(const client_game::RoleInfo& info) {
         refusal_sig();
         Player::instance()->init(info);
         MainUI::this_layer->reconnect_ok();
+        // A bag change may have been lost with the link, and the screens that are open must catch up.
+        bag_content_change_inform({});
     } else if (auto* const login = running_screen<LoginUI>()) {
         login->role_login_ack_arrive(info);
     }

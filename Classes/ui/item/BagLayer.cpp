@@ -1,7 +1,5 @@
 #include "Classes/ui/item/BagLayer.h"
 
-#include "Classes/Utility/CommFunction.h"
-#include "Classes/data/Localization.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/data/TipsMsg.h"
 #include "Classes/model/Player.h"
@@ -10,6 +8,7 @@
 #include "Classes/ui/hero/ChessList.h"
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/item/BagPopups.h"
+#include "Classes/ui/item/ItemCards.h"
 #include "Classes/ui/item/RandomBagLayers.h"
 #include "Classes/ui/kit/Icons.h"
 
@@ -44,6 +43,8 @@ bool BagLayer::init() {
     });
     _flying_contents = &add<Node>().set_name("flying_contents").set_z(1);
     listen(GameSession::open_random_bag_sig, &BagLayer::open_random_bag_ack);
+    // A piece that came out of a box can be put on from here, which frees its slot.
+    listen(GameSession::item_swap_between_bag_sig, &BagLayer::draw_bag);
 
     draw_bag();
     return true;
@@ -106,24 +107,16 @@ void BagLayer::_clear_marks() {
 
 // ---- The cards
 
-// The two kinds of card differ in one word of their widgets' names.
-Widget& BagLayer::_add_card(Widget& page, std::string_view kind, std::string_view card_template,
-                            const Entry& entry) {
-    const MetaItem& item = *entry.item;
-    Widget& card = CardPages::add_card(page, root().get<Widget>(card_template));
-    show_name(card.get<Text>(concat("LabelBMFont_", kind, "_name")), item.name, item.quality);
-    show_icon(card.get<Image>(concat("img_", kind)), item);
-    card.get<DigitLabel>(concat("LabelAtlas_", kind, "_quality")).set_text(concat(item.quality));
-    show_text(card, concat("LabelBMFont_", kind, "_number"), entry.count);
-
+void BagLayer::_bind_card(Widget& card, const MetaItem& item) {
     for (const char* button : {"Button_scale", "Button_use"}) card.get(button).set_tag(item.id);
     CardPages::on_card_tap(card.get<Button>("Button_scale"), [this, &item] { scale_btn(item); });
-    return card;
 }
 
 Widget& BagLayer::_add_goods_card(Widget& page, const Entry& entry) {
     const MetaItem& item = *entry.item;
-    Widget& card = _add_card(page, "goods", "baglist", entry);
+    Widget& card = add_item_card(page, root().get<Widget>("baglist"), "goods", item);
+    _bind_card(card, item);
+    show_text(card, "LabelBMFont_goods_number", entry.count);
     show_text(card, "LabelBMFont_goods_des", item.des);
 
     Button& use = card.get<Button>("Button_use");
@@ -141,9 +134,8 @@ Widget& BagLayer::_add_goods_card(Widget& page, const Entry& entry) {
 
 Widget& BagLayer::_add_gem_card(Widget& page, const Entry& entry) {
     const MetaItem& gem = *entry.item;
-    Widget& card = _add_card(page, "jews", "baglist_jews", entry);
-    card.get<Image>("img_attr").set_picture(CommFunction::get_img_name_type2(gem.vs[gem_vs::attribute]));
-    show_text(card, "LabelBMFont_jews_attr_number", Localization::instance()->add, gem.vs[gem_vs::value]);
+    Widget& card = add_gem_card(page, root().get<Widget>("baglist_jews"), gem, entry.count);
+    _bind_card(card, gem);
     show_text(card, "Label_des", gem.des);
 
     Button& compose = card.get<Button>("Button_use");

@@ -32,8 +32,7 @@ private:
     void _clear_marks();
     Widget& _add_goods_card(Widget& page, const Entry& entry);
     Widget& _add_gem_card(Widget& page, const Entry& entry);
-    Widget& _add_card(Widget& page, std::string_view kind, std::string_view card_template,
-                      const Entry& entry);
+    void _bind_card(Widget& card, const MetaItem& item);
 
     void scale_btn(const MetaItem& item);
     void use_btn_click(const MetaItem& item);

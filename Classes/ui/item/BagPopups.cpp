@@ -119,6 +119,9 @@ bool GemBagLayer::init() {
     show_name(root.get<Text>("name_now"), gem->name, gem->quality);
     show_name(root.get<Text>("name_next"), _target->name, _target->quality);
     show_text(root, "LabelBMFont_rrate", gem->vs[gem_vs::success_per_mille] / 10, "%");
+    listen(GameSession::bag_content_change_sig, [this] {
+        if (!_composing) draw_ui();
+    });
     draw_ui();
     return true;
 }
@@ -133,6 +136,7 @@ void GemBagLayer::draw_ui() {
 void GemBagLayer::conpose_btn_click() {
     play_sound(synthesis_sound);
     engine::log::debug("conpose");
+    _composing = true;
     _compose->set_touchable(false);
     _close->set_touchable(false);
 
@@ -152,6 +156,7 @@ void GemBagLayer::_send_request() {
 }
 
 void GemBagLayer::_return_to_idle() {
+    _composing = false;
     _close->set_touchable(true);
     for (int index = 0; index < gems_needed; ++index) _gems[index]->set_position(_places[index]);
     draw_ui();

@@ -72,5 +72,6 @@ private:
     Button* _compose = nullptr;
     Button* _close = nullptr;
     Node* _failure = nullptr;
+    bool _composing = false;  // from the tap, a second before the request, to the answer
     PendingRequest _synthesis{*this};
 };

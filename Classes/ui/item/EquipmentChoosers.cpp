@@ -2,10 +2,9 @@
 
 #include <client_game.pb.h>
 
-#include "Classes/data/Localization.h"
 #include "Classes/model/Player.h"
 #include "Classes/net/Send.h"
-#include "Classes/ui/item/EquipmentCard.h"
+#include "Classes/ui/item/ItemCards.h"
 #include "Classes/ui/kit/Effects.h"
 #include "Classes/ui/kit/Icons.h"
 
@@ -81,14 +80,7 @@ bool ChooseInsertGemLayer::init() {
 
 Widget& ChooseInsertGemLayer::draw_card(Widget& page, const Widget& card_template, int index) {
     const Item& gem = *_gems[index];
-    const MetaItem& row = *gem.meta;
-    Widget& card = CardPages::add_card(page, card_template);
-    show_name(card.get<Text>("LabelBMFont_jews_name"), row.name, row.quality);
-    show_icon(card.get<Image>("img_jews"), row);
-    card.get<DigitLabel>("LabelAtlas_jews_quality").set_text(concat(row.quality));
-    show_card_attribute(card, row.vs[gem_vs::attribute]);
-    show_text(card, "LabelBMFont_jews_attr_number", Localization::instance()->add, row.vs[gem_vs::value]);
-    show_text(card, "LabelBMFont_jews_number", gem.count);
+    Widget& card = add_gem_card(page, card_template, *gem.meta, static_cast<int>(gem.count));
     on_tap(
         card.get<Button>("Button_insert"), [this, id = gem.id()] { start_insert_btn_click(id); },
         Feedback::press);

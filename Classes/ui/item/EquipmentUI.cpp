@@ -5,7 +5,7 @@
 #include "Classes/net/GameSession.h"
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/item/EquipOpLayer.h"
-#include "Classes/ui/item/EquipmentCard.h"
+#include "Classes/ui/item/ItemCards.h"
 #include "Classes/ui/item/OneEquipmentLayer.h"
 
 namespace {

@@ -37,6 +37,7 @@ bool MakeEquipLayer::init() {
     _formula_row = RowTemplate(*_list, 0);
     _empty_row = RowTemplate(*_list, 1);
     _list->on_select([this](int index) { selectedItemEvent(index); });
+    listen(GameSession::bag_content_change_sig, &MakeEquipLayer::refresh);
 
     draw_ui();
     selectedItemEvent(0);
@@ -86,7 +87,7 @@ void MakeEquipLayer::draw_book(const Item& formula) {
     show_text(display, "LabelBMFont_book_name", _formula->name);
     show_name(display.get<Text>("LabelBMFont_equip_name"), target->name, _formula->quality);
     root().get("Panel_display").set_visible(true);
-    root().get("Label_choose").set_visible(false);
+    for (const char* hint : {"Label_choose", "Label_no_formula"}) root().get(hint).set_visible(false);
 }
 
 void MakeEquipLayer::_draw_holdings() {
@@ -96,7 +97,22 @@ void MakeEquipLayer::_draw_holdings() {
 
 void MakeEquipLayer::hide_book() {
     root().get("Panel_display").set_visible(false);
-    root().get("Label_choose").set_visible(true);
+    const bool has_choice = !bag().get_all(item_type::formula).empty();
+    root().get("Label_choose").set_visible(has_choice);
+    root().get("Label_no_formula").set_visible(!has_choice);
+}
+
+// The bag has changed. If that was this screen's casting, its answer follows and redraws.
+void MakeEquipLayer::refresh() {
+    if (_casting.is_pending()) return;
+    if (_selected_cell && !bag().get_by_id(_formula_item_id)) return _start_over();
+    _draw_holdings();
+}
+
+// Lists the formulas afresh, with none chosen.
+void MakeEquipLayer::_start_over() {
+    draw_ui();
+    hide_book();
 }
 
 void MakeEquipLayer::selectedItemEvent(int index) {
@@ -104,10 +120,7 @@ void MakeEquipLayer::selectedItemEvent(int index) {
     Node* const cell = _list->item(index)->find("formula_cell");
     if (!cell) return;
     const std::shared_ptr<Item> formula = bag().get_by_id(cell->tag());
-    if (!formula) {
-        draw_ui();
-        return hide_book();
-    }
+    if (!formula) return _start_over();
     _raise_selected_cell(false);
     _selected_cell = cell;
     _raise_selected_cell(true);
@@ -138,8 +151,7 @@ void MakeEquipLayer::start_casting() {
 }
 
 void MakeEquipLayer::make_equip_ack() {
-    draw_ui();
-    hide_book();
+    _start_over();
     if (!_casting.end()) return;
     flash_armature(*_effect_holder, "qhzz", {});
     after("play_ani_music", hammer_blow_seconds, [] { play_sound("DATIE"); });

@@ -20,6 +20,8 @@ private:
     void draw_book(const Item& formula);
     void _draw_holdings();
     void hide_book();
+    void refresh();
+    void _start_over();
 
     void selectedItemEvent(int index);
     void _raise_selected_cell(bool raised);

@@ -45,6 +45,13 @@ protected:
         player.unchecked_items.clear();
     }
 
+    // The server carries the change out, and the client learns of it only from the log-on that follows.
+    void change_while_cut_off(const std::function<void(sandbox::Role&)>& change) {
+        drop_link();
+        edit_role(change);
+        reconnect();
+    }
+
     void open_bag(const std::string& tab = {}) {
         tap("MainUI/button_bag");
         if (!tab.empty()) tap(tab);
@@ -164,6 +171,22 @@ TEST_F(BagTest, EachKindOfRandomBoxShowsWhatItGave) {
     take_requests();
     use(sealed_reliquary);
     expect_refused_with(tip::not_enough, name_of(cloud_key));
+}
+
+TEST_F(BagTest, APieceFromABoxIsWornAtOnceAndFreesItsSlot) {
+    edit_role([](sandbox::Role& role) {
+        for (auto& hero : *role.info.mutable_chesses()) hero.mutable_equiped()->clear_content();
+    });
+    log_on_again();
+    hold({{sealed_reliquary}, {cloud_key}});
+    open_bag("Button_box");
+    use(sealed_reliquary);
+    EXPECT_EQ(text("Label_slots"), "1/200");
+    tap("LootEquipmentLayer/Button_wear");
+    tap(concat("BagLayer/ChessInfo/equip_img", player.bag->get_all_equip().at(0)->slot_type()));
+    tap("ChangeEquipLayer/Button_on");
+    EXPECT_EQ(text("Label_slots"), "0/200");
+    expect_state_equals_server();
 }
 
 TEST_F(BagTest, AFixedBoxLetsItsContentsFlyForEachStack) {
@@ -324,7 +347,7 @@ TEST_F(SynthesisTest, AFailureCostsAGemAndAnEpicSuccessIsAnnounced) {
     EXPECT_EQ(announced(), radiant_jade);
 }
 
-TEST_F(SynthesisTest, ARefusalOrALostAnswerFreesThePopup) {
+TEST_F(SynthesisTest, ARefusalOrALostAnswerFreesThePopupWithTheTrueCount) {
     open_synthesis({chipped_jade, 3});
     const Vec2 place = widget("img3").position();
     refuse_next(GameCommand::compose_gem);
@@ -334,10 +357,11 @@ TEST_F(SynthesisTest, ARefusalOrALostAnswerFreesThePopup) {
     ignore_next(GameCommand::compose_gem);
     compose();
     EXPECT_THAT(take_requests(), SizeIs(2));
-    drop_link();
-    reconnect();
+    change_while_cut_off([](sandbox::Role& role) { role.pay({chipped_jade, 1}); });
+    EXPECT_EQ(text("Label_gem_left"), "2");
+    EXPECT_FALSE(widget("Button").is_touchable());
     tap("GemBagLayer/Button_close");
-    EXPECT_FALSE(shows("GemBagLayer"));
+    EXPECT_EQ(text("PageView_list/LabelBMFont_jews_number"), "2");
 }
 
 class CastingTest : public BagTest {
@@ -414,6 +438,17 @@ TEST_F(CastingTest, SendsNothingWithoutAFormulaOrItsPrice) {
     });
     tap("Button_create");
     expect_refused_with(tip::cannot_afford);
+}
+
+TEST_F(CastingTest, AFormulaSpentByALostCastingLeavesTheList) {
+    open_casting({{halberd_plan}, {spear_plan}, plenty_of_iron});
+    ignore_next(GameCommand::make_equip);
+    tap("Button_create");
+    change_while_cut_off([](sandbox::Role& role) { role.pay({halberd_plan, 1}); });
+    EXPECT_EQ(count("formula_cell"), 1);
+    tap("formula_cell");
+    tap("Button_create");
+    EXPECT_EQ(held(spear_plan), 0);
 }
 
 TEST_F(CastingTest, GetsItsAnswerInsideTheBag) {

@@ -3,7 +3,9 @@
 #include "Classes/data/MetaData.h"
 #include "Classes/model/Player.h"
 #include "Classes/ui/hero/ChessInfo.h"
+#include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/item/EquipOpLayer.h"
+#include "Classes/ui/item/LootItemLayer.h"
 #include "Sandbox/rules/Role.h"
 #include "Sandbox/seed/Outfit.h"
 #include "tests/support/HubTest.h"
@@ -122,6 +124,19 @@ TEST_F(EquipmentTest, OnlyNewEquipmentLightsATabAndLookingPutsItOut) {
     EXPECT_THAT(player.unchecked_items, testing::UnorderedElementsAre(ruby, jade));
 }
 
+TEST_F(EquipmentTest, AHubBuiltOnTheListFollowsTheBagAndHasItsMarksCleared) {
+    own_only({{common_sword, 1}});
+    player.unchecked_items = {common_sword};
+    Director::instance().replace_scene(MainUI::scene_strenthen());
+    frame();
+    tap("MainUI/EquipmentUI/Button_enhance");
+    tap("EquipOpLayer/Panel_Operation/Button_enhance");
+    tap("EquipOpLayer/Button_close");
+    EXPECT_EQ(text("EquipmentUI/PageView_list/LabelBMFont_equip_level"), "2");
+    tap("EquipmentUI/Button_close");
+    EXPECT_FALSE(shows("MainUI/button_equip/img_notice"));
+}
+
 TEST_F(EquipmentTest, AWornPieceIsNotForSale) {
     tap("MainUI/button_equip");
     tap("EquipmentUI/Button_scale");
@@ -178,8 +193,11 @@ TEST_F(EquipmentTest, APopupWhosePieceIsGoneCloses) {
 
     tap("EquipmentUI/Button_scale");
     tap("OneEquipmentLayer/Button_sell");
+    drop_link();
     edit_role([](sandbox::Role& role) { role.pay({common_sword, 1}); });
+    reconnect();
     EXPECT_FALSE(shows("RongLianLayer"));
+    EXPECT_EQ(text("EquipmentUI/LabelBMFont_has_number"), "0");
 }
 
 // ---- Enhancing
@@ -257,6 +275,44 @@ TEST_F(EquipmentTest, AWornPieceIsEnhancedByItsSlotTypeAlsoAfterARefusal) {
     EXPECT_EQ(last_request<EquipIdx>(GameCommand::enhance_equip).ShortDebugString(),
               "bagIdx: 2 chessId: 1001");
     EXPECT_EQ(text("EquipOpLayer/Panel_info/enhance_level"), "2");
+    expect_state_equals_server();
+}
+
+TEST_F(EquipmentTest, APieceWithoutAPriceIsBeyondAnyPurse) {
+    own_only({{common_sword, 1}});
+    set_money(std::numeric_limits<int>::max());
+    MetaData::instance()->_equip_lv_up_cost.clear();
+    open_operations();
+    for (const char* button : {"Button_enhance", "Button_enhance_max"}) {
+        tap(concat("EquipOpLayer/Panel_Operation/", button));
+        expect_tip(tip::cannot_afford);
+    }
+}
+
+// Over the stage map each change reaches the operations several times, by different ways.
+TEST_F(EquipmentTest, ADroppedPieceIsWornEnhancedAndRecastOverTheStageMap) {
+    own_only({{legendary_sword, 1}, {item_id::recast_stone, 1}});
+    const int old_growth = piece_in(0).gv;
+    tap("MainUI/Button_pve");
+    open_item_popup(node("PveLayer"), ItemOccasion::stage_drop, legendary_sword);
+    tap("LootEquipmentLayer/Button_wear");
+    tap("PveLayer/ChessInfo/equip_img0");
+    tap("ChangeEquipLayer/Button_on");
+    tap("ChessInfo/equip_img0");
+    tap("ChessEquipLayer/Button_enhance");
+
+    take_sounds();
+    tap("EquipOpLayer/Panel_Operation/Button_enhance");
+    wait(1.4f);
+    EXPECT_EQ(picture("EquipOpLayer/caption[1]"), "DJJ1.png");
+    EXPECT_THAT(take_sounds(), ElementsAre("sounds/DATIE.ogg"));
+
+    tap("EquipOpLayer/Button_recasting");
+    tap("EquipOpLayer/Button_reset");
+    until("EquipOpLayer/img_result");
+    EXPECT_EQ(text("img_result/equip_grouth_number_pre"), concat(old_growth));
+    EXPECT_EQ(text("img_result/equip_grouth_number"),
+              concat(player.get_all_equipment_vo(slot_type::weapon).at(0).gv));
     expect_state_equals_server();
 }
 
@@ -399,6 +455,20 @@ TEST_F(EquipmentTest, APieceIsWornReplacedAndPassedToAnotherHero) {
     expect_state_equals_server();
     tap("ChangeEquipLayer/Button_on");
     EXPECT_EQ(weapon_of(player.main_chess_id), epic_halberd);
+    expect_state_equals_server();
+}
+
+TEST_F(EquipmentTest, APieceStaysOnItsWearerWhileTheBagIsFull) {
+    edit_role([](sandbox::Role& role) {
+        role.award({common_tunic, sandbox::bag_slots - role.bag().content_size()});
+    });
+    const EquipVo worn = player.get_all_equipment_vo(slot_type::weapon).front();
+    open_detail(worn.owner_chess_id);
+    tap("ChessInfo/equip_img0");
+    tap("ChessEquipLayer/Button_change");
+    tap("ChangeEquipLayer/Button_off");
+    EXPECT_THAT(texts("MainUI"), Contains(words.error_des(common::Fail::bag_full)));
+    EXPECT_TRUE(player.get_chess(worn.owner_chess_id)->get_equiped(slot_type::weapon));
     expect_state_equals_server();
 }
 
