@@ -130,7 +130,8 @@ std::unique_ptr<Session> Accounts::open_account_session(Link& link, std::uint16_
 }
 
 std::string Accounts::issue_code(const std::string& account) {
-    return _codes[account] = random_token();
+    // An unused code stands: a client that asks twice in a row logs on with the first answer.
+    return _codes.try_emplace(account, random_token()).first->second;
 }
 
 bool Accounts::redeem_code(const std::string& account, const std::string& code) {

@@ -12,7 +12,7 @@ public:
     std::unique_ptr<Session> open_channel_session(Link& link);
     std::unique_ptr<Session> open_account_session(Link& link, std::uint16_t game_port);
 
-    // A code is good for one game log-on, and only until the account is issued another.
+    // A code is good for one game log-on.
     std::string issue_code(const std::string& account);
     bool redeem_code(const std::string& account, const std::string& code);
 

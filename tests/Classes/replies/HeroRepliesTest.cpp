@@ -34,6 +34,33 @@ TEST_F(HeroReplies, RecruitsAreAnnouncedAndRareOnesBroadcast) {
     EXPECT_THAT(broadcasts(), ElementsAre(Pair(broadcast_type::hero_joined, 1003)));
 }
 
+TEST_F(HeroReplies, WithoutAHubThePlayerChangesAndNoScreenIsTold) {
+    const int& levels = count(GameSession::chess_attr_change_sig);
+    const int& ranks = count(GameSession::chess_rank_up_sig);
+    const int& bags = count(GameSession::bag_content_change_sig);
+    const int& swaps = count(GameSession::item_swap_between_bag_sig);
+    const auto push_all = [this](int value) {
+        using engine::concat;
+        push<client_game::ChessXpLevelInform>(GameCommand::chess_xp_level,
+                                              concat("info { chessId: 1001 lv: ", value, " }"));
+        push<client_game::ChessRankUpACK>(GameCommand::chess_rank_up,
+                                          concat("chessId: 1001 quality: ", value));
+        push<client_game::BagContentChangeInform>(
+            GameCommand::bag_change, concat("pinfo { itemInfo { metaId: 70018 count: ", value, " } }"));
+        push<client_game::ArmChessAck>(GameCommand::arm_chess, concat("chessAttr { attack: ", value,
+                                                                      " } info { cinfo { chessId: 1001 } }"));
+
+        const Chess& hero = *player.get_chess(1001);
+        EXPECT_THAT((std::vector<int>{hero.level, hero.quality, hero.attr[attribute::attack],
+                                      player.bag->count(70018)}),
+                    testing::Each(value));
+    };
+    push_all(1);
+    MainUI::this_layer = nullptr;
+    push_all(2);
+    EXPECT_THAT((std::vector{levels, ranks, bags, swaps}), testing::Each(1));
+}
+
 TEST_F(HeroReplies, ARankUpIsBroadcastByLevelNotByQuality) {
     for (const char* rank_up :
          {"chessId: 1001 quality: 4 att { attack: 90 }", "chessId: 1900 quality: 1", "chessId: 1002"})

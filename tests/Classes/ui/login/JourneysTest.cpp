@@ -148,6 +148,15 @@ TEST_F(Reconnect, ADialogThatLeavesWithItsSceneLeavesNothingBehind) {
     driver::enter_hub(*this, sandbox::veteran_account);
 }
 
+TEST_F(Reconnect, TwoPressesBeforeAnyAnswerStillSucceed) {
+    drop_link();
+    const Vec2 button = center_of("Button_reconnect");
+    Director::instance().touches().begin(button);
+    Director::instance().touches().end(button);
+    reconnect();
+    expect_state_equals_server();
+}
+
 TEST_F(Reconnect, IsOfferedForALinkLostAwayFromTheHub) {
     show(ToMainUILoading::scene());
     drop_link();
