@@ -5,11 +5,35 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr float feedback_seconds = 0.1f;
+constexpr float pressed_scale = 0.9f;
+
+// Ends at full size even if it is cut short, or a table would reuse a cell that is still shrunk.
+class SpringBack : public Action {
+public:
+    explicit SpringBack(Node& node) : _node(node) {}
+
+    std::optional<float> step(const ActionRun& run, float seconds) override {
+        return _growth->step(run, seconds);
+    }
+    void interrupt() override { _node.set_scale(1); }
+
+private:
+    Node& _node;
+    ActionPtr _growth = act::scale_to(feedback_seconds, 1);
+};
+
+}  // namespace
+
 bool CommFunction::scale(Node& sender, TouchPhase phase) {
     constexpr int feedback_tag = -2;
     if (phase == TouchPhase::moved) return false;
     sender.stop_action(feedback_tag);
-    sender.run(act::scale_to(0.1f, phase == TouchPhase::began ? 0.9f : 1), feedback_tag);
+    sender.run(phase == TouchPhase::began ? act::scale_to(feedback_seconds, pressed_scale)
+                                          : std::make_unique<SpringBack>(sender),
+               feedback_tag);
     return phase == TouchPhase::ended;
 }
 

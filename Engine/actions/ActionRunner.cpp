@@ -26,11 +26,16 @@ void ActionRunner::step(Node& target, float seconds, std::uint64_t tick) {
 
 template <class Chosen>
 void ActionRunner::_end(Chosen is_chosen, bool at_once) {
-    for (std::size_t index = 0; index < _entries.size(); ++index) {
+    // An interrupted action may start others, which are spared, or stop more, which must not sweep it away.
+    for (std::size_t index = 0, count = _entries.size(); index < count; ++index) {
         Entry& entry = *_entries[index];
         if (!is_chosen(entry)) continue;
         entry.stopped |= at_once;
-        if (!std::exchange(entry.over, true) && &entry != _running) entry.action->interrupt();
+        if (std::exchange(entry.over, true) || &entry == _running) continue;
+        Entry* const outer = _running;
+        if (!outer) _running = &entry;
+        entry.action->interrupt();
+        _running = outer;
     }
     _sweep();
 }
@@ -53,11 +58,6 @@ void ActionRunner::_sweep() {
 
 bool ActionRunner::is_idle() const {
     return std::ranges::all_of(_entries, [](const auto& entry) { return entry->over; });
-}
-
-bool ActionRunner::has(const Key& key) const {
-    return std::ranges::any_of(_entries,
-                               [&](const auto& entry) { return !entry->over && entry->key == key; });
 }
 
 }  // namespace engine

@@ -25,7 +25,6 @@ public:
     void abandon();
 
     bool is_idle() const;
-    bool has(const Key& key) const;
 
 private:
     struct Entry {

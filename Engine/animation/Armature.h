@@ -15,7 +15,6 @@ public:
     // Starts an animation from its beginning. It loops if the file says so.
     Armature& play(int index = 0);
     Armature& play(std::string_view animation);
-    bool is_playing() const { return _animation && (_animation->loop || _time < _animation->duration); }
 
     // Called when an animation that does not loop has reached its end.
     void on_finished(std::function<void()> finished) { _finished = std::move(finished); }

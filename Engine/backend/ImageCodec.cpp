@@ -25,8 +25,10 @@ std::optional<Bitmap> decode_image(std::string_view bytes) {
 std::optional<Bitmap> measure_png(std::string_view bytes) {
     using namespace std::string_view_literals;
     constexpr auto start = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+    constexpr auto end = "IEND\xae\x42\x60\x82"sv;
     std::array<Uint32, 2> sides;
-    if (!bytes.starts_with(start) || bytes.size() < start.size() + sizeof sides) return std::nullopt;
+    if (!bytes.starts_with(start) || !bytes.ends_with(end) || bytes.size() < start.size() + sizeof sides)
+        return std::nullopt;
     std::memcpy(sides.data(), bytes.data() + start.size(), sizeof sides);
     const Bitmap bitmap{static_cast<int>(SDL_SwapBE32(sides[0])), static_cast<int>(SDL_SwapBE32(sides[1]))};
     return bitmap.width > 0 && bitmap.height > 0 ? std::optional(bitmap) : std::nullopt;

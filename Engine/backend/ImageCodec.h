@@ -10,7 +10,7 @@
 namespace engine {
 
 std::optional<Bitmap> decode_image(std::string_view bytes);
-// The size alone, without pixels. Nothing for what is no PNG.
+// The size alone, without pixels. Nothing for what is no PNG, or one cut short.
 std::optional<Bitmap> measure_png(std::string_view bytes);
 bool save_png(const Bitmap& bitmap, const std::filesystem::path& file);
 

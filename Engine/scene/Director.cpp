@@ -45,10 +45,18 @@ void Director::run_frame(float seconds) {
     _tick_nodes(seconds * _time_scale);
     _advance_fade(seconds);
     _switch_scene();
-    for (const auto& task : due) {
-        contain_failure(task);
+    auto task = due.begin();
+    for (; task != due.end() && !_next_scene; ++task) {
+        contain_failure(*task);
         _switch_scene();
     }
+    if (task != due.end()) {
+        // A switch is still pending, behind a fade or because the new scene has asked for another.
+        const std::scoped_lock lock(_posted_mutex);
+        _posted.insert(_posted.begin(), std::move_iterator(task), std::move_iterator(due.end()));
+    }
+    // While all that the holder may refer to still lives.
+    _touches.drop_vanished_holder();
     _destroy_removed();
 }
 

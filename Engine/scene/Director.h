@@ -40,7 +40,6 @@ public:
     // While the loop is stopped, run_frame() does nothing.
     void stop_frames();
     void start_frames() { _stopped = false; }
-    bool is_stopped() const { return _stopped; }
 
     // Asks the main loop to end the program.
     void end() { _ended = true; }

@@ -35,6 +35,8 @@ void Node::remove() {
     if (!_parent) return;
     Director::instance()._keep_until_frame_end(shared_from_this());
     _exit();
+    // At once, since a table shows another row with the same widgets before the finger lifts.
+    Director::instance().touches().drop_vanished_holder();
     _cancel_work();
     // An exit hook may have removed the node already.
     if (Node* const parent = std::exchange(_parent, nullptr)) {
@@ -215,9 +217,9 @@ void Node::set_advancing(bool on) {
 
 void Node::_cancel_work() {
     _actions.abandon();
-    _timers.abandon();
+    _timers.stop_all();
     _updating = false;
-    for (const auto& child : _children) child->_cancel_work();
+    _for_each_remaining_child([](Node& child) { child._cancel_work(); });
 }
 
 bool Node::_has_work() const {

@@ -157,7 +157,6 @@ public:
     void stop_action(int tag) { _actions.stop(tag); }
     void stop_actions() { _actions.stop_all(); }
     bool has_actions() const { return !_actions.is_idle(); }
-    bool has_action(int tag) const { return _actions.has(tag); }
 
     // Timers go by name: setting one again replaces it.
     void after(std::string name, float delay, std::function<void()> callback);

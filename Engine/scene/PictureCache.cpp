@@ -24,10 +24,11 @@ Picture read_frame(const Json& frame, const Picture& sheet) {
 Bitmap crop(const Texture& texture, const Rect& uv) {
     const Bitmap& source = texture.bitmap;
     const auto whole = [](float fraction, int of) { return static_cast<int>(std::lround(fraction * of)); };
-    const int left = whole(uv.origin.x, source.width);
-    const int top = whole(uv.origin.y, source.height);
-    Bitmap part{std::min(whole(uv.size.width, source.width), source.width - left),
-                std::min(whole(uv.size.height, source.height), source.height - top)};
+    // Never empty, even where one clear pixel stands in for a malformed sheet.
+    const int left = std::min(whole(uv.origin.x, source.width), source.width - 1);
+    const int top = std::min(whole(uv.origin.y, source.height), source.height - 1);
+    Bitmap part{std::clamp(whole(uv.size.width, source.width), 1, source.width - left),
+                std::clamp(whole(uv.size.height, source.height), 1, source.height - top)};
     // A renderer frees the pixels that it has uploaded.
     if (source.pixels.empty()) return texture.uploaded->read_back({left, top, part.width, part.height});
     for (int y = top; y < top + part.height; ++y) {

@@ -27,6 +27,8 @@ struct TouchListener {
     std::function<void(const Touch&)> moved;
     std::function<void(const Touch&)> ended;
     std::function<void(const Touch&)> cancelled;
+    // For a listener that makes something modal: whether the scene must not scroll now.
+    std::function<bool()> blocks_wheel;
 };
 
 }  // namespace engine

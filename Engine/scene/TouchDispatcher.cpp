@@ -61,7 +61,7 @@ void TouchDispatcher::move(Vec2 location) {
             entry->listener.moved(_touch);
         }
         const bool dragged = _tell_ancestors(TouchPhase::moved);
-        _drop_vanished_holder();
+        drop_vanished_holder();
         if (!_holder) return;
         if (dragged) {
             std::exchange(_holder, nullptr)->onTouchCancelled(_touch);
@@ -91,7 +91,7 @@ void TouchDispatcher::_finish(TouchPhase phase) {
         _tell_ancestors(phase);
     });
     _ancestors.clear();
-    _drop_vanished_holder();
+    drop_vanished_holder();
     if (const auto holder = std::exchange(_holder, nullptr)) {
         contain_failure([&] { ended ? holder->onTouchEnded(_touch) : holder->onTouchCancelled(_touch); });
     }
@@ -112,22 +112,29 @@ bool TouchDispatcher::_tell_ancestors(TouchPhase phase) {
     return dragged;
 }
 
-void TouchDispatcher::_drop_vanished_holder() {
-    if (_holder && !_holder->can_take_input()) std::exchange(_holder, nullptr)->onTouchLost();
+void TouchDispatcher::drop_vanished_holder() {
+    if (!_holder || _holder->can_take_input()) return;
+    contain_failure([lost = std::exchange(_holder, nullptr)] { lost->onTouchLost(); });
 }
 
 void TouchDispatcher::wheel(Vec2 location, Vec2 notches) {
-    Director& director = Director::instance();
-    for (Node* root : {&director.overlay(), static_cast<Node*>(director.running_scene())}) {
+    const auto offer_to_nodes = [&](Node* root) {
         for (const auto& node : touchable_nodes(root)) {
             if (!node->hit_test(location)) continue;
-            contain_failure([&] {
-                Node* taker = node.get();
-                while (taker && !taker->onWheel(notches)) taker = taker->parent();
-            });
-            return;
+            Node* taker = node.get();
+            while (taker && !taker->onWheel(notches)) taker = taker->parent();
+            return true;
         }
-    }
+        return false;
+    };
+    const auto blocks = [](const TouchListener& listener) {
+        return listener.blocks_wheel && listener.blocks_wheel();
+    };
+    Director& director = Director::instance();
+    contain_failure([&] {
+        if (!offer_to_nodes(&director.overlay()) && !_listeners.offer(blocks))
+            offer_to_nodes(director.running_scene());
+    });
 }
 
 }  // namespace engine

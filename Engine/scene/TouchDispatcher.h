@@ -24,8 +24,11 @@ public:
     void cancel();
 
     // Goes to the topmost touchable node under the pointer, then up through its ancestors. Positive notches
-    // are to the right and away from the player.
+    // are to the right and away from the player. A listener can keep it from the scene.
     void wheel(Vec2 location, Vec2 notches);
+
+    // Takes the touch from a node that has been hidden, disabled or removed, even if it should come back.
+    void drop_vanished_holder();
 
     // The node that has the touch now. None if a listener took it, or nobody.
     Node* holder() const { return _holder.get(); }
@@ -35,7 +38,6 @@ private:
     void _advance_to(Vec2 location);
     bool _tell_ancestors(TouchPhase phase);
     void _finish(TouchPhase phase);
-    void _drop_vanished_holder();
 
     ListenerList<TouchListener> _listeners;
     Touch _touch;

@@ -15,9 +15,7 @@ public:
 protected:
     DragView(Size size, Direction direction);
 
-    void set_direction(Direction direction) { _direction = direction; }
     bool is_held() const { return _held; }
-    bool is_dragging() const { return _dragging; }
     // The part of a movement that this view follows.
     Vec2 along(Vec2 movement) const;
 

@@ -25,13 +25,8 @@ Image& Image::set_flip(Flip flip) {
     return *this;
 }
 
-Image& Image::set_blend(Blend blend) {
-    _blend = blend;
-    return *this;
-}
-
 void Image::draw(DrawList& list, const DrawState& state) {
-    list.add_picture(_picture, {{}, size()}, state, color(), _flip, _blend);
+    list.add_picture(_picture, {{}, size()}, state, color(), _flip);
 }
 
 }  // namespace engine

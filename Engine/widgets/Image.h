@@ -20,7 +20,6 @@ public:
     // Mirrors the picture alone, not the children.
     Image& set_flip(Flip flip);
     Flip flip() const { return _flip; }
-    Image& set_blend(Blend blend);
 
     std::string shown_picture() const override { return _picture_name; }
 
@@ -35,7 +34,6 @@ private:
     Picture _picture;
     std::string _picture_name;
     Flip _flip;
-    Blend _blend = Blend::normal;
 };
 
 }  // namespace engine

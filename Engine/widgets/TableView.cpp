@@ -44,7 +44,8 @@ void TableView::onScrolled() {
     const int end = std::clamp(static_cast<int>(std::ceil((passed + view) / pitch)), first, _count);
 
     _recycle_outside(first, end);
-    for (int index = first; index < end; ++index) {
+    // Filling a cell may reload the table with fewer.
+    for (int index = first; index < std::min(end, _count); ++index) {
         if (!cell(index)) _show_cell(index);
     }
 }

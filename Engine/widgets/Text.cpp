@@ -29,12 +29,6 @@ Text& Text::set_style(TextStyle style) {
     return _refresh();
 }
 
-Text& Text::set_font_size(float size) {
-    TextStyle resized = style();
-    resized.size = size;
-    return set_style(std::move(resized));
-}
-
 Text& Text::set_wrap(float width) {
     _wrap = width;
     return _refresh();

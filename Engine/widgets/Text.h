@@ -15,7 +15,6 @@ public:
     Text& set_text(std::string text);
     const TextStyle& style() const { return _block.style(); }
     Text& set_style(TextStyle style);
-    Text& set_font_size(float size);
 
     // Lines break at this width, which becomes the node's; 0 for none.
     Text& set_wrap(float width);

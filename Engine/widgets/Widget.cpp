@@ -2,7 +2,8 @@
 
 namespace engine {
 
-void Widget::set_handler(Handler handler) {
+void Widget::set_handler(Handler handler, std::function<void()> tidy_up) {
+    _tidy_up = std::move(tidy_up);
     _handler = handler ? std::make_shared<const Handler>(std::move(handler)) : nullptr;
 }
 
@@ -58,6 +59,11 @@ void Widget::onTouchEnded(const Touch& touch) {
 void Widget::onTouchCancelled(const Touch& /*touch*/) {
     set_highlighted(false);
     _raise(TouchPhase::cancelled);
+}
+
+void Widget::onTouchLost() {
+    set_highlighted(false);
+    if (const auto tidy_up = _tidy_up) tidy_up();
 }
 
 void Widget::_raise(TouchPhase phase) {

@@ -13,8 +13,9 @@ public:
 
     Widget() { set_anchor({0.5f, 0.5f}); }
 
-    // A widget has one handler; a new one replaces it, also from inside the old one.
-    void set_handler(Handler handler);
+    // A widget has one handler; a new one replaces it, also from inside the old one. It hears no more of a
+    // touch during which the widget vanishes: `tidy_up` then undoes what it did for the press.
+    void set_handler(Handler handler, std::function<void()> tidy_up = {});
     // A handler for the release alone. It also makes the widget touchable.
     void on_click(std::function<void()> clicked);
 
@@ -48,12 +49,13 @@ protected:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
-    void onTouchLost() override { set_highlighted(false); }
+    void onTouchLost() override;
 
 private:
     void _raise(TouchPhase phase);
 
     std::shared_ptr<const Handler> _handler;
+    std::function<void()> _tidy_up;
     bool _bright = true;
     bool _highlighted = false;
 };

@@ -18,13 +18,13 @@ _FILM_FRAMES = 8
 _MAX_FILM_CELL = 960
 
 
-def _image(drawing, attributes=""):
-    data = base64.b64encode(raster.png(drawing)).decode()
+def _image(drawing, attributes="", scale=raster.PIXELS_PER_POINT):
+    data = base64.b64encode(raster.png(drawing, scale)).decode()
     return (f'<image {attributes} width="{drawing.size[0]}" height="{drawing.size[1]}" '
             f'href="data:image/png;base64,{data}"/>')
 
 
-def _page(cells, ground, zoom, definitions=""):
+def _page(cells, ground, zoom):
     """Sets (caption, (width, height), markup) cells in rows. A cell of None ends a row."""
     body, x, y, row_height, page_width = [], _GAP, _GAP, 0, 1
     for cell in cells:
@@ -40,7 +40,7 @@ def _page(cells, ground, zoom, definitions=""):
             x, row_height = x + math.ceil(room) + _GAP, max(row_height, math.ceil(height * zoom))
             page_width = max(page_width, x)
     size = (page_width, y + (row_height + _CAPTION + _GAP if row_height else 0))
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size[0]}" height="{size[1]}"><defs>{definitions}</defs>'
+    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size[0]}" height="{size[1]}">'
             f'<rect width="100%" height="100%" fill="{ground}"/>{"".join(body)}</svg>')
     return raster.png(svg.Drawing(text, size, None), scale=1)
 
@@ -64,20 +64,29 @@ def contact_sheet(plan, prefixes, ground, zoom):
 
 def filmstrips(plan, prefixes, ground, zoom):
     """A strip of moments for each animation whose baked path starts with one of `prefixes`."""
-    cells, definitions = [], []
+    moments = []
     for path, own_stem in animations.members(plan.sources):
         for stem, given in documents.members(plan.sources, path, own_stem):
             if stem.startswith(prefixes):
                 skeleton = animations.Skeleton(plan.sources, path, stem, given)
-                definitions += [_image(drawing, f'id="{name}"') for name, drawing in skeleton.drawings.items()]
+                images = {name: _image(drawing, f'id="{name}"') for name, drawing in skeleton.drawings.items()}
                 for animation in skeleton.animations:
-                    cells += _filmstrip(skeleton, animation, definitions, zoom) + [None]
-    if not cells:
+                    moments += [*_filmstrip(skeleton, animation, images, ground, zoom), None]
+    if not moments:
         raise BakeError(f"no animation starts with {' or '.join(prefixes)}")
-    return _page(cells, ground, zoom, "".join(definitions))
+
+    # Each is rasterised alone, since every tinted or blended bone costs a layer as large as the whole picture.
+    def cell(moment):
+        caption, drawing = moment
+        return caption, drawing.size, _image(drawing, scale=zoom)
+
+    with ThreadPoolExecutor(4) as pool:
+        cells = list(pool.map(lambda moment: moment and cell(moment), moments))
+    return _page(cells, ground, zoom)
 
 
-def _filmstrip(skeleton, animation, definitions, zoom):
+def _filmstrip(skeleton, animation, images, ground, zoom):
+    """(caption, drawing) of each moment."""
     times = [animation["duration"] * (index + 0.5) / (_FILM_FRAMES - 0.5) for index in range(_FILM_FRAMES)]
     poses = [list(_pose(animation, time)) for time in times]
     corners = [_apply(matrix, corner) for pose in poses for bone, frame, matrix, _, _ in pose
@@ -86,15 +95,16 @@ def _filmstrip(skeleton, animation, definitions, zoom):
     right, bottom = (min(_MAX_FILM_CELL / 2, max(_GAP, *axis)) for axis in zip(*corners))
     width, height = right - left, bottom - top
     shrink = min(1, (_PAGE_WIDTH / 4 - 2 * _GAP) / (width * zoom))
-    cells = []
+    size = (math.ceil(width * shrink), math.ceil(height * shrink))
+    box = f'x="{left}" y="{top}" width="{width}" height="{height}"'
     for time, pose in zip(times, poses):
+        definitions = [images[frame] for frame in sorted({frame for _, frame, *_ in pose})]
         layers = "".join(_layer(skeleton, definitions, *layer) for layer in pose)
-        cells.append((f"{skeleton.name} {animation['name']} {time:.2f}", (width * shrink, height * shrink),
-                      f'<svg width="{width * shrink}" height="{height * shrink}" '
-                      f'viewBox="{left} {top} {width} {height}">'
-                      f'<rect x="{left}" y="{top}" width="{width}" height="{height}" fill="#0005"/>'
-                      f'<path d="M-6 0h12M0-6v12" stroke="#fff8"/>{layers}</svg>'))
-    return cells
+        text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size[0]}" height="{size[1]}" '
+                f'viewBox="{left} {top} {width} {height}"><defs>{"".join(definitions)}</defs>'
+                f'<rect {box} fill="{ground}"/><rect {box} fill="#0005"/>'
+                f'<path d="M-6 0h12M0-6v12" stroke="#fff8"/>{layers}</svg>')
+        yield f"{skeleton.name} {animation['name']} {time:.2f}", svg.Drawing(text, size, None)
 
 
 def _pose(animation, time):

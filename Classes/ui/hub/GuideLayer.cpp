@@ -79,6 +79,8 @@ bool GuideLayer::init() {
 
     engine::TouchListener listener;
     listener.began = [this](const Touch& touch) { return _touch_began(touch.location); };
+    // Scrolling would carry the step's target out from under its spotlight.
+    listener.blocks_wheel = [this] { return !_steps.empty() && is_on_stage(); };
     _touches = Director::instance().touches().listen(touch_priority, std::move(listener));
     return true;
 }

@@ -44,9 +44,14 @@ void CardPages::show(int count, int page) {
 
 void CardPages::on_card_tap(Widget& button, std::function<void()> tapped) {
     button.set_touchable(true);
-    button.set_handler([&button, tapped = std::move(tapped)](TouchPhase phase) {
-        if (CommFunction::scale(*button.parent(), phase)) tapped();
-    });
+    const auto scale_card = [&button](TouchPhase phase) {
+        return button.parent() && CommFunction::scale(*button.parent(), phase);
+    };
+    button.set_handler(
+        [scale_card, tapped = std::move(tapped)](TouchPhase phase) {
+            if (scale_card(phase)) tapped();
+        },
+        [scale_card] { scale_card(TouchPhase::cancelled); });
 }
 
 void CardPages::redraw(int count) {

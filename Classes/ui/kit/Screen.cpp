@@ -9,11 +9,14 @@ void on_tap(Widget& widget, std::function<void()> tapped, Feedback feedback) {
     const bool shrinks = feedback == Feedback::press || feedback == Feedback::press_and_sound;
     const bool clicks = feedback == Feedback::sound || feedback == Feedback::press_and_sound;
     widget.set_touchable(true);
-    widget.set_handler([&widget, tapped = std::move(tapped), shrinks, clicks](TouchPhase phase) {
+    auto handler = [&widget, tapped = std::move(tapped), shrinks, clicks](TouchPhase phase) {
         if (shrinks) CommFunction::scale(widget, phase);
         if (phase != TouchPhase::ended) return;
         if (clicks) play_click();
         tapped();
+    };
+    widget.set_handler(std::move(handler), [&widget, shrinks] {
+        if (shrinks) CommFunction::scale(widget, TouchPhase::cancelled);
     });
 }
 

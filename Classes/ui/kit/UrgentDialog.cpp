@@ -23,8 +23,11 @@ void UrgentDialog::onEnter() {
         _let_go();
         if (choice) choice->chosen();
     };
-    _listener = Director::instance().touches().listen(
-        touch_priority, {.began = began, .ended = ended, .cancelled = [this](const Touch&) { _let_go(); }});
+    _listener = Director::instance().touches().listen(touch_priority,
+                                                      {.began = began,
+                                                       .ended = ended,
+                                                       .cancelled = [this](const Touch&) { _let_go(); },
+                                                       .blocks_wheel = [] { return true; }});
 }
 
 const UrgentDialog::Choice* UrgentDialog::_choice_at(const Touch& touch) const {

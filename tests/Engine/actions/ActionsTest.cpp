@@ -48,6 +48,41 @@ TEST_F(ActionsTest, RepeatRerunsOneInstanceAndAStopHalfWayIsAnnounced) {
     EXPECT_EQ(notes(), "tick tick");
 }
 
+TEST_F(ActionsTest, AnInterruptedActionMayStopAndStartOthersAndRemoveNodes) {
+    struct OnStop : IntervalAction {
+        explicit OnStop(std::function<void()> stopped) : IntervalAction(1), stopped(std::move(stopped)) {}
+        void update(Node&, float) override {}
+        void stop(Node&) override { stopped(); }
+        std::function<void()> stopped;
+    };
+    node.run(std::make_unique<OnStop>([this] {
+        node.stop_actions();
+        node.run(act::call(note("successor")));
+    }));
+    frame();
+    node.stop_actions();
+    frame();
+    EXPECT_EQ(notes(), "successor");
+
+    for (int child = 0; child < 3; ++child)
+        node.add<Node>().run(std::make_unique<OnStop>([this] {
+            node.remove_children();
+            note("stopped")();
+        }));
+    frame();
+    node.remove();
+    EXPECT_EQ(notes(), "stopped stopped stopped");
+}
+
+TEST_F(ActionsTest, ATimerThatRemovesItsNodeDoesNotCatchUpOnALongFrame) {
+    node.every("beat", 0.1f, [this] {
+        note("beat")();
+        node.remove();
+    });
+    frame(1);
+    EXPECT_EQ(notes(), "beat");
+}
+
 TEST_F(ActionsTest, RelativeMovesAddToOtherMovement) {
     node.run(act::move_by(1, {100, 0}));
     node.run(act::move_by(0.5f, {0, 40}));

@@ -55,7 +55,9 @@ TEST_F(ArmatureTest, ABadFileOrNameIsLogged) {
         EXPECT_FALSE(armatures.load("bad.json", "dots.plist"));
         EXPECT_TRUE(log.take("bad.json"));
     }
-    EXPECT_FALSE(scene().add<Armature>("ghost").play().is_playing());
+    scene().add<Armature>("ghost").play();
+    frame();
+    EXPECT_TRUE(drawn().vertices().empty());
     EXPECT_TRUE(log.take("ghost"));
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "Engine/backend/Sdl.h"
 #include "Engine/scene/Director.h"
 
 namespace engine {
@@ -61,6 +62,17 @@ TEST_F(InputTest, AFieldKeepsItsKeysFromListenersAndTheInputMethodKeepsThemFromT
     key(SDLK_BACKSPACE);
     key(SDLK_ESCAPE);
     EXPECT_THAT(heard, ElementsAre("key 97", "compose yun", "compose ", "insert 云", "edit", "key 6"));
+}
+
+TEST_F(InputTest, ControlVAndShiftInsertPaste) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const sdl::Subsystem video(SDL_INIT_VIDEO);
+    ASSERT_EQ(SDL_SetClipboardText("云 sea"), 0);
+    Director::instance().keyboard().set_focus(this);
+    key(SDLK_v);
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_INSERT, .mod = KMOD_RSHIFT}}});
+    EXPECT_THAT(heard, ElementsAre("insert 云 sea", "insert 云 sea"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "Engine/backend/ImageCodec.h"
@@ -36,17 +37,37 @@ Bitmap framed(Color inner, Color outer) {
     return bitmap;
 }
 
-class RendererTest : public testing::Test {
+class Glimmer : public Image {
+public:
+    using Image::Image;
+
+private:
+    void draw(DrawList& list, const DrawState& state) override {
+        list.add_picture(picture(), {{}, size()}, state, color(), {}, Blend::add);
+    }
+};
+
+// Runs with OpenGL, and as on a machine that lacks it.
+class RendererTest : public testing::TestWithParam<std::string> {
 protected:
+    static Window::Offscreen with_driver() {
+        if (GetParam() == "software") setenv("SDL_VIDEO_EGL_DRIVER", "no-such-library", 1);
+        return {};
+    }
+
     RendererTest() {
+        if (GetParam() == "software") {
+            EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
+        }
         Director::instance().replace_scene(scene);
         Director::instance().run_frame(0);
     }
     ~RendererTest() override { Director::instance().shut_down(); }
 
+    template <class T = Image>
     Image& add_image(Bitmap bitmap, Vec2 position) {
-        Image& image = scene->add<Image>(
-            Picture{.texture = std::make_shared<Texture>(std::move(bitmap)), .size = {8, 8}});
+        Image& image =
+            scene->add<T>(Picture{.texture = std::make_shared<Texture>(std::move(bitmap)), .size = {8, 8}});
         image.set_position(position).set_scale(5);
         return image;
     }
@@ -54,10 +75,13 @@ protected:
     LogWatch log;
     // Made before the window, so its textures outlive the renderer.
     std::shared_ptr<Scene> scene = make<Scene>();
-    Window window{Window::Offscreen{}};
+    Window window{with_driver()};
 };
 
-TEST_F(RendererTest, ShowsTheDesignAreaWholeBetweenBlackBordersAndClips) {
+INSTANTIATE_TEST_SUITE_P(, RendererTest, testing::Values("opengl", "software"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(RendererTest, ShowsTheDesignAreaWholeBetweenBlackBordersAndClips) {
     scene->add<Panel>(Size{3000, 3000}, grey).set_position({-1000, -1000});
     scene->add<Panel>(Size{100, 50}).set_clip(true).add<Panel>(design_size, red);
 
@@ -72,7 +96,7 @@ TEST_F(RendererTest, ShowsTheDesignAreaWholeBetweenBlackBordersAndClips) {
     EXPECT_EQ(Viewport({2120, 1280}).to_design({300, 1180}), (Vec2{100, 50}));
 }
 
-TEST_F(RendererTest, TheColourOfClearPixelsLeavesNoFringe) {
+TEST_P(RendererTest, TheColourOfClearPixelsLeavesNoFringe) {
     scene->add<Panel>(design_size, grey);
     add_image(framed(grey, colors::clear), {100.3f, 100.6f}).set_rotation(20);
     add_image(framed(grey, colors::white.faded(0)), {200.5f, 100}).set_opacity(128);
@@ -83,11 +107,11 @@ TEST_F(RendererTest, TheColourOfClearPixelsLeavesNoFringe) {
     }
 }
 
-TEST_F(RendererTest, TintsFadesAndAdds) {
+TEST_P(RendererTest, TintsFadesAndAdds) {
     scene->add<Panel>(design_size, grey);
     const Bitmap white = framed(colors::white, colors::white);
     add_image(white, {100, 320}).set_color(red).set_opacity(128);
-    add_image(white, {200, 320}).set_blend(Blend::add).set_color(red).set_opacity(128);
+    add_image<Glimmer>(white, {200, 320}).set_color(red).set_opacity(128);
     scene->add<Panel>(Size{20, 20}, red.faded(0.5f)).set_position({290, 310});
 
     const Bitmap frame = window.capture_frame(960, 640);
@@ -96,7 +120,7 @@ TEST_F(RendererTest, TintsFadesAndAdds) {
     EXPECT_THAT(pixel(frame, 300, 320), IsAbout(Color{150, 50, 50}));
 }
 
-TEST_F(RendererTest, APictureIsUploadedAsItLoadsAndCanStillBeDerivedFrom) {
+TEST_P(RendererTest, APictureIsUploadedAsItLoadsAndCanStillBeDerivedFrom) {
     const TempFolder folder;
     const std::string file = folder.path() / "square.png";
     ASSERT_TRUE(save_png(framed(red.faded(0.5f), colors::clear), file));
@@ -108,7 +132,7 @@ TEST_F(RendererTest, APictureIsUploadedAsItLoadsAndCanStillBeDerivedFrom) {
     EXPECT_EQ(pixel(greyed, 3, 12).a, 0);
 }
 
-TEST_F(RendererTest, TextIsSharpAndCentredInItsBoxAtEveryWindowSize) {
+TEST_P(RendererTest, TextIsSharpAndCentredInItsBoxAtEveryWindowSize) {
     use_baked_fonts();
     scene->add<Text>("H", TextStyle{.size = 40}).set_position({480.3f, 320.4f});
     for (const auto& [width, height] : {std::pair{960, 640}, {1101, 734}, {1920, 1280}}) {
@@ -129,6 +153,19 @@ TEST_F(RendererTest, TextIsSharpAndCentredInItsBoxAtEveryWindowSize) {
         EXPECT_LE(std::ranges::count_if(row, [](Color color) { return color.r > 10 && color.r < 245; }), 4)
             << width;
     }
+}
+
+TEST_P(RendererTest, AGlowLiesBehindTheLettersAndFadesOutwards) {
+    use_baked_fonts();
+    scene->add<Text>("I", TextStyle{.size = 100, .glow = TextStyle::Glow{red}}).set_position(screen_center);
+    const Bitmap frame = window.capture_frame(960, 640);
+    EXPECT_THAT(pixel(frame, 480, 320), IsAbout(colors::white));
+    const Color near = pixel(frame, 492, 320);
+    const Color far = pixel(frame, 505, 320);
+    EXPECT_EQ(near.g, 0);
+    EXPECT_GT(near.r, far.r);
+    EXPECT_GT(far.r, 0);
+    EXPECT_EQ(pixel(frame, 540, 320), colors::black);
 }
 
 }  // namespace

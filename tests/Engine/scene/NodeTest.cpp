@@ -37,10 +37,12 @@ TEST_F(NodeTest, SceneSwitchWaitsForTheFramesEndAndTheLastRequestWins) {
     EXPECT_EQ(notes(), "child- old- new+ new! task");
 
     director.replace_scene(make<Witness>("faded", tell), 0.5f);
+    director.post(note("first"));
+    director.post(note("second"));
     wait(0.2f);
     EXPECT_EQ(notes(), "");
     wait(0.1f);
-    EXPECT_EQ(notes(), "new- faded+");
+    EXPECT_EQ(notes(), "new- faded+ first second");
     wait(0.3f);
     EXPECT_EQ(notes(), "faded!");
 }

@@ -1,3 +1,4 @@
+#include "Engine/backend/ImageCodec.h"
 #include "Engine/widgets/Spotlight.h"
 #include "tests/Engine/AssetStage.h"
 
@@ -37,13 +38,23 @@ TEST_F(PicturesTest, NineSlicesKeepTheirBordersAndASpotlightCoversTheScreenOnce)
 }
 
 TEST_F(PicturesTest, BadPicturesAndSheetsAreLoggedByName) {
-    folder.write("cut.png", "\x89PNG\r\n\x1a\n");
+    ASSERT_TRUE(save_png({8, 8, std::vector(64, colors::white)}, folder.path() / "whole.png"));
+    std::string png = *Files::instance().read("whole.png");
+    folder.write("cut.png", png.substr(0, png.find("IDAT")));
     folder.write("empty.png", "");
     for (const char* name : {"cut.png", "empty.png", "absent.png"}) {
         EXPECT_EQ(scene().add<Image>(name).size(), Size());
         EXPECT_TRUE(log.take(name));
     }
     EXPECT_TRUE(drawn().vertices().empty());
+
+    // Damage inside the pixels shows only when they are needed.
+    folder.write("damaged.png", png.replace(png.find("IDAT") + 4, 4, "junk"));
+    folder.write("damaged.plist",
+                 R"({"picture": "damaged.png", "frames": {"corner.png": {"rect": [6, 6, 2, 2]}}})");
+    ASSERT_TRUE(pictures.load_sheet("damaged.plist"));
+    EXPECT_THAT(pictures.greyed("corner.png").texture->bitmap.pixels, testing::ElementsAre(colors::clear));
+    EXPECT_TRUE(log.take("damaged.png"));
 
     for (const char* content : {"{", R"({"picture": "dots.png"})", R"({"picture": "dots.png", "frames":
             {"a.png": {"rect": [0, 0, 2, 2]}, "b.png": {"rect": [5, 0, 2, 2]}}})"}) {

@@ -90,6 +90,31 @@ TEST_F(TouchTest, AReleaseOutsideCancelsAndAVanishedWidgetHearsNoMore) {
     EXPECT_EQ(notes(), "began began");
 }
 
+TEST_F(TouchTest, AWidgetThatVanishesTidiesUpAtOnceAndIsNotClickedIfItComesBack) {
+    Panel& button = add_target(scene(), "button");
+    button.set_handler([this](TouchPhase phase) { note(phase == TouchPhase::began ? "began" : "more")(); },
+                       note("tidied"));
+
+    touches.begin({50, 50});
+    button.set_visible(false);
+    frame();
+    EXPECT_EQ(notes(), "began tidied");
+    button.set_visible(true);
+    touches.end({50, 50});
+
+    // As when a table reuses the cell for another row.
+    touches.begin({50, 50});
+    scene().add<Node>().add_child(button.shared_from_this());
+    touches.end({50, 50});
+    EXPECT_EQ(notes(), "began tidied");
+
+    // What the widget refers to goes with its scene.
+    touches.begin({50, 50});
+    director.replace_scene(make<Scene>());
+    frame();
+    EXPECT_EQ(notes(), "began tidied");
+}
+
 TEST_F(TouchTest, AHighlightSetByTheHandlerStays) {
     Panel& tab = add_target(scene(), "tab");
     tab.on_click([&] { tab.set_highlighted(true); });

@@ -42,6 +42,9 @@ TEST_F(ViewsTest, AListGlidesSpringsBackAndFollowsTheWheel) {
     wait(1);
     EXPECT_EQ(list.offset(), Vec2(0, -700));
 
+    Subscription modal = touches.listen(0, {.blocks_wheel = [] { return true; }});
+    touches.wheel({50, 50}, {0, -1});
+    modal.reset();
     touches.wheel({50, 50}, {0, -2});
     wait(1);
     EXPECT_NEAR(list.offset().y, -520, 1);

@@ -38,6 +38,27 @@ TEST_F(KitTest, APopupIsModalAndListensOnlyWhileOnStage) {
     EXPECT_FALSE(popup->is_on_stage());
 }
 
+TEST_F(KitTest, AButtonThatVanishesWhileShrunkComesBackAtFullSize) {
+    const auto button = make<Panel>(Size{100, 100});
+    on_tap(scene().add_child(button), note("tapped"), Feedback::press);
+    const auto hold = [&] {
+        touches.begin({50, 50});
+        wait(0.2f);
+        EXPECT_EQ(button->scale(), Vec2(0.9f, 0.9f));
+    };
+    hold();
+    button->set_visible(false);
+    wait(0.2f);
+    EXPECT_EQ(button->scale(), Vec2(1, 1));
+
+    button->set_visible(true);
+    hold();
+    touches.end({50, 50});
+    button->remove();
+    EXPECT_EQ(button->scale(), Vec2(1, 1));
+    EXPECT_EQ(notes(), "tapped");
+}
+
 TEST_F(KitTest, ARefusalUndoesOnlyARequestThatIsPending) {
     PendingRequest& request = scene().add<Counter>().request;
     request.begin(note("answered"));
