@@ -11,6 +11,8 @@ enum Kind { silver, copper, ten_draw };
 // The weight of each starting quality.
 using Odds = std::array<int, quality::count>;
 constexpr Odds copper_odds = {55, 35, 10, 0, 0};
+// The tutorial puts this hero in the place of a common one.
+constexpr Odds first_copper_odds = {0, 100, 0, 0, 0};
 constexpr Odds silver_odds = {0, 25, 48, 22, 5};
 constexpr Odds last_of_ten_odds = {0, 0, 0, 80, 20};
 
@@ -56,12 +58,14 @@ void recruit(Player& player, const client_game::RecruitChess& request) {
     saved::Role& saved = player.saved;
     std::vector<client_game::ChessAddInform> results;
     switch (request.type()) {
-        case copper:
-            results = {receive(player, draw(player, copper_odds, !saved.has_free_copper_recruit_at()),
+        case copper: {
+            const bool is_first = !saved.has_free_copper_recruit_at();
+            results = {receive(player, draw(player, is_first ? first_copper_odds : copper_odds, is_first),
                                copper_souls)};
             saved.set_free_copper_recruit_at(
                 pay_unless_free(player, saved.free_copper_recruit_at(), copper_pause, copper_price));
             break;
+        }
         case silver:
             results = {receive(player, draw(player, silver_odds, !saved.has_free_silver_recruit_at()),
                                silver_souls)};

@@ -1,13 +1,27 @@
 #include "tools/driver/SignIn.h"
 
+#include "Classes/data/GuideData.h"
 #include "Classes/model/AccountInfo.h"
+#include "Classes/model/Player.h"
 #include "Classes/net/NetEngine.h"
+#include "Classes/net/Send.h"
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/login/LoginUI.h"
 #include "Classes/ui/login/ToMainUILoading.h"
 #include "Sandbox/Sandbox.h"
 
 namespace driver {
+namespace {
+
+void skip_tutorial() {
+    int& next_guide = Player::instance()->guide_step;
+    while (GuideData::instance()->find(next_guide)) ++next_guide;
+    client_game::GuideStep request;
+    request.set_s(next_guide);
+    send(GameCommand::guide_step, request);
+}
+
+}  // namespace
 
 void retype(Harness& game, const Path& field, const std::string& text) {
     game.tap(field);
@@ -31,6 +45,7 @@ void enter_hub(Harness& game, const std::string& account) {
         game.tap("button_create_role_ok");
         // The story and the opening battle take a minute, and change nothing.
         game.until("StoryLayer");
+        skip_tutorial();
         Director::instance().replace_scene(ToMainUILoading::scene());
     }
     game.until("MainUI");

@@ -9,7 +9,7 @@ namespace driver {
 void sign_in(Harness& game, const std::string& account);
 
 // From the splash or the log-in scene. An account without a role creates the one that it is offered.
-// The daily loot box is put away unopened.
+// It skips the story and the tutorial. The daily loot box is put away unopened.
 void enter_hub(Harness& game, const std::string& account);
 
 // Leaves whatever is on stage for a newly built hub, and signs in again if the link is gone.

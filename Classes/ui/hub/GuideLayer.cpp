@@ -63,11 +63,20 @@ void mark_chapter_end(int stage) {
 
 }  // namespace
 
-std::shared_ptr<GuideLayer> GuideLayer::guide_layer() {
+std::shared_ptr<GuideLayer>& GuideLayer::_overlay() {
     static std::shared_ptr<GuideLayer> overlay;
+    return overlay;
+}
+
+std::shared_ptr<GuideLayer> GuideLayer::guide_layer() {
+    std::shared_ptr<GuideLayer>& overlay = _overlay();
     if (!overlay) overlay = make<GuideLayer>();
     if (overlay) overlay->_follow_role();
     return overlay;
+}
+
+void GuideLayer::forget_role() {
+    if (_overlay()) _overlay()->_role_id.clear();
 }
 
 bool GuideLayer::init() {

@@ -11,6 +11,8 @@ class GuideLayer : public Layer {
 public:
     // The overlay, at the signed-in role's progress. None if it cannot be built.
     static std::shared_ptr<GuideLayer> guide_layer();
+    // For a log-out: the screens that a guide on show points at will not be open at the next log-on.
+    static void forget_role();
 
     bool init() override;
 
@@ -27,6 +29,7 @@ protected:
     void onEnter() override;
 
 private:
+    static std::shared_ptr<GuideLayer>& _overlay();
     void _follow_role();
     const GuideData::Step* _guide_waiting_for(int trigger, int value) const;
     static void go_to_ui(int display_ui);

@@ -1,5 +1,6 @@
 // The screens that the channel SDK's answers lead to.
 #include "Classes/bridge/LoginManager.h"
+#include "Classes/ui/hub/GuideLayer.h"
 #include "Classes/ui/login/LoginUI.h"
 #include "Classes/ui/login/RunningScreen.h"
 #include "Classes/ui/login/UpdateLayer.h"
@@ -22,5 +23,6 @@ void LoginManager::logout() {
     EmpowermentLayer::pass_rank_pve_id = 0;
     PlunderUI::_player.clear();
     forget_shop_lists();
+    GuideLayer::forget_role();
     Director::instance().replace_scene(LoginUI::scene());
 }

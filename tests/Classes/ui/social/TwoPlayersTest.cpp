@@ -14,7 +14,6 @@ protected:
     void SetUp() override {
         enter_as("newcomer");
         edit_role([](sandbox::Role& role) {
-            role.info.set_guidestep(1000);
             role.info.set_gold(1000);
             role.info.set_money(50'000);
             role.saved.clear_applicants();
