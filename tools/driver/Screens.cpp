@@ -23,6 +23,12 @@ const std::map<std::string, Sample>& screens() {
     return listed();
 }
 
+std::vector<std::string> screen_names() {
+    std::vector<std::string> names;
+    for (const auto& [name, sample] : screens()) names.push_back(name);
+    return names;
+}
+
 void open_sample(Harness& game, const std::string& name) {
     const auto found = screens().find(name);
     if (found == screens().end()) throw DriveError("no screen is called " + name);

@@ -34,6 +34,7 @@ struct Area {
 
 // By class name.
 const std::map<std::string, Sample>& screens();
+std::vector<std::string> screen_names();
 
 // Goes back to a fresh hub first, and returns when the screen is ready to be looked at.
 void open_sample(Harness& game, const std::string& name);

@@ -5,12 +5,6 @@
 
 namespace {
 
-std::vector<std::string> screen_names() {
-    std::vector<std::string> names;
-    for (const auto& [name, sample] : driver::screens()) names.push_back(name);
-    return names;
-}
-
 class EveryScreen : public HubTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryScreen, OpensWithAllThatItNeeds) {
@@ -20,7 +14,7 @@ TEST_P(EveryScreen, OpensWithAllThatItNeeds) {
         << "a format has not been filled in";
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(screen_names()),
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(driver::screen_names()),
                          [](const auto& screen) { return screen.param; });
 
 }  // namespace

@@ -1,0 +1,84 @@
+// Starts on every screen and plays at random from there. A crash, or any complaint in the log, fails.
+// NINEFOLD_RANDOM_INPUTS and NINEFOLD_RANDOM_SEED ask for a longer or another run.
+#include <random>
+
+#include "tests/support/HubTest.h"
+#include "tools/driver/Screens.h"
+
+namespace {
+
+int setting(const char* name, int fallback) {
+    const char* const value = std::getenv(name);
+    return value ? std::stoi(value) : fallback;
+}
+
+// In drawing order, so that what lies on top comes last.
+void collect_touchable(Node& node, std::vector<Node*>& found) {
+    if (!node.is_visible()) return;
+    const Vec2 center = node.world_box().center();
+    if (node.is_touchable() && Rect{{}, design_size}.contains(center) && node.hit_test(center)) {
+        // What covers the screen hides all that came before it.
+        if (node.size() == design_size) found.clear();
+        found.push_back(&node);
+    }
+    for (Node* child : node.children_by_z()) collect_touchable(*child, found);
+}
+
+class RandomPlay : public HubTest, public testing::WithParamInterface<std::string> {
+protected:
+    void play_one_input() {
+        const int roll = below(100);
+        if (roll < 62) {
+            tap_at(some_target());
+        } else if (roll < 70) {
+            tap_at(some_point());
+        } else if (roll < 78) {
+            const Vec2 from = some_target();
+            drag(from, some_point());
+        } else if (roll < 82) {
+            const Vec2 at = some_point();
+            Director::instance().touches().wheel(at, {0, below(7) - 3});
+            frame();
+        } else if (roll < 88) {
+            type_something();
+        } else if (roll < 99) {
+            wait(static_cast<float>(below(8)) / 10);
+        } else {
+            drop_link();
+        }
+    }
+
+private:
+    int below(std::size_t limit) { return static_cast<int>(_random() % limit); }
+
+    // Clear of the account tab at the left edge, which leads out of the game.
+    Vec2 some_point() {
+        const int x = 40 + below(920);
+        return {x, below(640)};
+    }
+
+    // Seldom a way out, or the run would spend its inputs in the hub.
+    Vec2 some_target() {
+        std::vector<Node*> targets;
+        collect_touchable(*Director::instance().running_scene(), targets);
+        if (below(6) != 0) std::erase_if(targets, [](const Node* node) { return node->name().ends_with("close"); });
+        return targets.empty() ? some_point() : targets[below(targets.size())]->world_box().center();
+    }
+
+    void type_something() {
+        constexpr std::array texts{"7", "-1", "99999999999", "Crane", "%s %1% #", "云海之上", "\xff\xfe", " "};
+        if (Director::instance().keyboard().focus()) type(texts[below(texts.size())]);
+    }
+
+    std::mt19937 _random{std::hash<std::string>()(GetParam()) + setting("NINEFOLD_RANDOM_SEED", 0)};
+};
+
+TEST_P(RandomPlay, DoesNoHarm) {
+    driver::open_sample(*this, GetParam());
+    for (int left = setting("NINEFOLD_RANDOM_INPUTS", 80); left > 0; --left) play_one_input();
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(driver::screen_names()),
+                         [](const auto& screen) { return screen.param; });
+
+}  // namespace
