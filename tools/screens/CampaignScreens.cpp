@@ -26,7 +26,10 @@ const Area campaign_screens{
     over_hub<LootPassiveBookLayer>(handbook, 1),
     over_hub<LootSoulLayer>(item_id::soul_of(whitemane), 2),
     over_hub<LootMoneyLayer>(item_id::money, 5000),
-    over_hub<LootActivityLayer>(tea, 1),
+    screen<LootActivityLayer>([](Harness& game) {
+        game.tap("MainUI/Button_pve");
+        open_screen<LootActivityLayer>(game.node("PveLayer"), {}, tea, 1);
+    }),
     over_hub<LootEquipmentLayer>(halberd, 1, true),
     over_hub<LootEquipForShopLayer>(halberd, 1),
     over_hub<LootItemIntroLayer>(halberd),

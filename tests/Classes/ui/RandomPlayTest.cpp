@@ -61,12 +61,14 @@ private:
     Vec2 some_target() {
         std::vector<Node*> targets;
         collect_touchable(*Director::instance().running_scene(), targets);
-        if (below(6) != 0) std::erase_if(targets, [](const Node* node) { return node->name().ends_with("close"); });
+        if (below(6) != 0)
+            std::erase_if(targets, [](const Node* node) { return node->name().ends_with("close"); });
         return targets.empty() ? some_point() : targets[below(targets.size())]->world_box().center();
     }
 
     void type_something() {
-        constexpr std::array texts{"7", "-1", "99999999999", "Crane", "%s %1% #", "云海之上", "\xff\xfe", " "};
+        constexpr std::array texts{"7",        "-1",       "99999999999", "Crane",
+                                   "%s %1% #", "云海之上", "\xff\xfe",    " "};
         if (Director::instance().keyboard().focus()) type(texts[below(texts.size())]);
     }
 

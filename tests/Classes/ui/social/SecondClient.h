@@ -9,14 +9,17 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "Engine/io/Files.h"
 #include "tests/support/TempFolder.h"
 
 class SecondClient {
 public:
-    // Uses the servers that the first client's profile names.
-    explicit SecondClient(const std::filesystem::path& first_profile) {
+    // Uses the servers that the first client's profile names. `settle` lets them handle all that has been
+    // sent, so that the two clients' requests arrive in the test's order.
+    SecondClient(const std::filesystem::path& first_profile, std::function<void()> settle)
+        : _settle(std::move(settle)) {
         const auto data = _home.path() / "ninefold/data";
         std::filesystem::create_directories(data);
         std::filesystem::copy_file(first_profile / "data/config.xml", data / "config.xml");
@@ -61,6 +64,7 @@ public:
             for (char next = 0; read(_socket, &next, 1) == 1 && next != '\n';) answer += next;
             if (answer.empty() || answer.starts_with("error: "))
                 throw std::runtime_error("the second client answers \"" + line + "\" with: " + answer);
+            _settle();
         }
         return answer;
     }
@@ -69,6 +73,7 @@ public:
     std::string text(const std::string& path) { return play({"until " + path, "text " + path}); }
 
 private:
+    std::function<void()> _settle;
     TempFolder _home;
     std::filesystem::path _log = _home.path() / "stderr";
     int _socket = -1;

@@ -37,7 +37,7 @@ protected:
     }
 
     const std::string veteran_name = sandbox::veteran_name;
-    SecondClient veteran{profile.path()};
+    SecondClient veteran{profile.path(), [this] { server->settle(); }};
 };
 
 TEST_F(TwoPlayers, ChatInTheWorldAndInAGuildThatOneFoundsAndTheOtherJoins) {
@@ -133,7 +133,6 @@ TEST_F(TwoPlayers, ThePlunderedSeesTheRecordReplaysItAndStrikesBack) {
     answer_next(GameCommand::players_for_rob, victims);
     const int money = player.money;
     veteran.play({"open PlunderUI"});
-    server->settle();
     veteran.play({"wait 2", "tap ImageView01/Button _plunder", "until FightUI"});
     frame();
     EXPECT_TRUE(shows("button_gift/img_notice"));
