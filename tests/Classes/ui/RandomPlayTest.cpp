@@ -78,6 +78,7 @@ private:
 TEST_P(RandomPlay, DoesNoHarm) {
     driver::open_sample(*this, GetParam());
     for (int left = setting("NINEFOLD_RANDOM_INPUTS", 80); left > 0; --left) play_one_input();
+    log.take("no battle in fight_playback");  // the test panel's replay button, with nothing to replay
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(driver::screen_names()),
