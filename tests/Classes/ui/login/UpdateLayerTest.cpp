@@ -1,6 +1,8 @@
 #include "Classes/ui/login/UpdateLayer.h"
 
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -8,19 +10,11 @@
 #include "Classes/data/Localization.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/UpdateServer.h"
+#include "tests/support/WatchedUpdateLayer.h"
 
 namespace {
 
 using testing::ElementsAre;
-
-// Stays on screen where the real one would open the log-in.
-class WatchedUpdateLayer : public UpdateLayer {
-public:
-    bool reached_login = false;
-
-private:
-    void goto_login_ui() override { reached_login = true; }
-};
 
 // An update location, and a client that was packaged with version 1 of everything.
 class Deployment {
@@ -162,17 +156,19 @@ TEST_F(UpdateLayerTest, AnOutdatedClientIsToldSoAndDownloadsNothing) {
     EXPECT_FALSE(layer.reached_login);
 }
 
-// Each start of the game is a process of its own, on the same profile.
+// Each start of the game is a process of its own, on the same profile. It is a fresh program rather than a
+// fork: the update server's thread may hold a lock of the allocator at the moment of a fork.
 class UpdateAcrossStartsTest : public testing::Test, public Deployment {
 protected:
     std::string start_game() {
-        const pid_t child = fork();
-        if (child == 0) {
-            driver::Harness game(profile.path());
-            const auto& layer = open_update_scene();
-            game.wait(1);
-            _exit(layer.reached_login ? EXIT_SUCCESS : EXIT_FAILURE);
-        }
+        engine::Files::instance().set_search_paths({"assets"});
+        point_client_here();
+        std::string program = NINEFOLD_START_ONCE, profile_path = profile.path(),
+                    package_path = package.path();
+        char* arguments[] = {program.data(), profile_path.data(), package_path.data(), nullptr};
+        pid_t child = 0;
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
+            return "not started";
         running = child;
         running.notify_all();
         int status = 0;
