@@ -78,7 +78,12 @@ TEST(Tables, AreWholeAndNameNoIdTwice) {
 
 TEST(Tables, HeroesCanBeShownRankedUpAndTaught) {
     for (const int leader : {1900, 1901, 1902, 1903}) EXPECT_TRUE(tables().chess(leader));
-    EXPECT_GE(all().chess_size(), 4 + 24 + 8);
+    const auto count_of = [](int low, int high) {
+        return std::ranges::count_if(all().chess(),
+                                     [&](const auto& hero) { return hero.id() >= low && hero.id() <= high; });
+    };
+    EXPECT_GE(count_of(1001, 1100), 24) << "heroes";
+    EXPECT_GE(count_of(1101, 1128), 8) << "monsters";
     for (const auto& hero : all().chess()) {
         SCOPED_TRACE(hero.name());
         EXPECT_THAT(hero.id(), AnyOf(within(1001, 1128), within(1900, 1903)));
@@ -217,6 +222,8 @@ TEST(Tables, FacesItemsSkillsAndActivitiesKeepTheirPictureNumbersApart) {
     for (const auto& hero : all().chess()) claim(hero.faceid(), "face");
     for (const auto& item : all().item()) claim(item.icon(), item.type() == soul ? "face" : "item");
     for (const auto& skill : all().activeskill()) claim(skill.iconid(), "skill");
+    for (const auto& skill : all().passiveskill()) claim(skill.iconid(), "skill");
+    for (const auto& tactic : all().tactics()) claim(tactic.skillicon(), "skill");
     for (const auto& activity : all().activities()) claim(activity.icon(), "activity");
 }
 
@@ -245,6 +252,11 @@ TEST(Tables, TheCampaignIsOneChainAndWinningItOnceKeepsALeaderUpToLevel) {
 TEST(Tables, TheTrialHasThreeEqualRoadsWithAGiftOnEveryFifthFloor) {
     const int floors = all().rankscene_size() / 3;
     EXPECT_GE(floors, 5);
+    for (const auto& floor : all().rankscene()) {
+        EXPECT_THAT(floor.difficult(), within(1, 3)) << floor.id();
+        EXPECT_THAT(floor.id() - floor.difficult() * 10000, within(1, floors))
+            << "the roads differ in length";
+    }
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         for (int n = 1; n <= floors; ++n) {
             const auto* floor = tables().trial(difficulty * 10000 + n);
@@ -275,6 +287,17 @@ TEST(Tables, ActivitiesQuestsAndAllowancesAreComplete) {
     for (const int id : {101, 401, 501, 701, 801, 901, 902, 903}) ASSERT_TRUE(tables().activity(id)) << id;
     EXPECT_EQ(type_of(tables().activity(401)->v3()), potion);
     EXPECT_EQ(all().signinrewards_size(), 9);
+    for (const auto& activity : all().activities()) {
+        if (activity.type() != 0) continue;
+        // A window of 0 to 0 never closes, and would keep the whole activity open.
+        const auto minutes = [](int hour, int minute) { return hour * 60 + minute; };
+        EXPECT_LT(minutes(activity.beginhour1(), activity.beginminutes1()),
+                  minutes(activity.endhour1(), activity.endminutes1()))
+            << activity.name();
+        EXPECT_LT(minutes(activity.beginhour2(), activity.beginminutes2()),
+                  minutes(activity.endhour2(), activity.endminutes2()))
+            << activity.name();
+    }
 
     EXPECT_TRUE(tables().quest(101, 1));
     for (const auto& quest : all().quest()) {
