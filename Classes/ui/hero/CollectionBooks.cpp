@@ -20,6 +20,11 @@ constexpr Color not_owned{112, 112, 112};
 constexpr int first_listed_hero = 1000;
 constexpr int last_listed_hero = 1899;
 
+// Highest first; entries that rank equal keep the order of their ids.
+void put_in_book_order(std::vector<BookLayer::Entry>& entries) {
+    std::ranges::stable_sort(entries, std::greater{}, &BookLayer::Entry::rank);
+}
+
 // What a row of either book holds: five slots side by side, each tagged with its entry's id.
 class ChessBookTableViewCell : public Node {
 public:
@@ -61,7 +66,6 @@ bool BookLayer::init() {
     _slot_template = &root.get<Widget>("chess1");
 
     _entries = init_resource();
-    std::ranges::stable_sort(_entries, std::greater{}, &Entry::rank);
 
     const TableView::Source rows{
         .cell_size = root.get("Panel_chess").size(),
@@ -104,6 +108,7 @@ std::vector<BookLayer::Entry> ChessBookLayer::init_resource() const {
                            .rank = row->qualityLimit,
                            .owned = Player::instance()->get_chess(id) != nullptr});
     }
+    put_in_book_order(entries);
     return entries;
 }
 
@@ -124,6 +129,9 @@ std::vector<BookLayer::Entry> EquipBookLayer::init_resource() const {
                            .rank = row->quality,
                            .owned = Player::instance()->bag->count(id) > 0});
     }
+    engine::log::debug("--------------------------------");
+    put_in_book_order(entries);
+    for (const Entry& entry : entries) engine::log::debug("id:", entry.id, " quality:", entry.quality);
     return entries;
 }
 

@@ -20,7 +20,7 @@ public:
 protected:
     explicit BookLayer(Tab tab) : _tab(tab) {}
 
-    // In the order of their ids.
+    // In the book's order.
     virtual std::vector<Entry> init_resource() const = 0;
     virtual void open_card(int id) = 0;
 

@@ -25,7 +25,11 @@ CardPages::CardPages(Widget& root, PageView& view, DrawCard draw_card)
       _empty_place(root.get<Widget>("img_zanwu")),
       _draw_card(std::move(draw_card)) {
     _empty_place.set_visible(false);
-    _view.on_turn([this] { _turned(); });
+    _view.on_turn([this] {
+        engine::log::debug("page");
+        engine::log::debug(_view.page_index() + 1, "/", _view.page_count());
+        _turned();
+    });
 }
 
 Widget& CardPages::add_card(Widget& page, const Widget& card_template) {
@@ -61,7 +65,6 @@ void CardPages::redraw(int count) {
 }
 
 void CardPages::_turned() {
-    engine::log::debug("page");
     _page_label.set_text(concat(_view.page_index() + 1, "/", _view.page_count()));
     draw_pages_around(
         _view.page_index(), [this](int index) { return _view.page(index); },
