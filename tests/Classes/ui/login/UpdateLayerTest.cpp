@@ -17,6 +17,13 @@ using testing::ElementsAre;
 class WatchedUpdateLayer : public UpdateLayer {
 public:
     bool reached_login = false;
+    // What the bar said after each finished download.
+    std::vector<std::string> percent_on_success;
+
+    void onSuccess() override {
+        UpdateLayer::onSuccess();
+        percent_on_success.push_back(get<engine::Text>("Label_percent").text());
+    }
 
 private:
     void goto_login_ui() override { reached_login = true; }
@@ -108,7 +115,8 @@ TEST_F(UpdateLayerTest, InstallsEveryChangedPackageInKeyOrder) {
     shot("update_downloading");
     until("the log-in", [&] { return layer.reached_login; });
 
-    EXPECT_EQ(text("Label_percent"), "100%");
+    // The list, then each package adds its share to what the bar shows; the last one fills it.
+    EXPECT_THAT(layer.percent_on_success, ElementsAre("0%", "66%", "99%", "100%"));
     EXPECT_EQ(text("status"), "download ok");
     EXPECT_THAT(take_downloads(),
                 ElementsAre("GET version_info.zip", "GET art.zip", "GET maps.zip", "GET music.zip"));
