@@ -102,7 +102,8 @@ TEST_F(UpdateLayerTest, InstallsEveryChangedPackageInKeyOrder) {
     shot("update_downloading");
     until("the log-in", [&] { return layer.reached_login; });
 
-    EXPECT_EQ(text("Label_percent"), "100%");
+    // The list, then each package adds its share to what the bar shows; the last one fills it.
+    EXPECT_THAT(layer.percent_on_success, ElementsAre("0%", "66%", "99%", "100%"));
     EXPECT_EQ(text("status"), "download ok");
     EXPECT_THAT(take_downloads(),
                 ElementsAre("GET version_info.zip", "GET art.zip", "GET maps.zip", "GET music.zip"));
