@@ -4,6 +4,7 @@
 #include "Classes/data/HelpData.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/model/Player.h"
+#include "Classes/ui/kit/HelpLayer.h"
 #include "Sandbox/rules/Role.h"
 #include "tests/support/HubTest.h"
 #include "tests/support/WholeMessage.h"
@@ -345,6 +346,10 @@ TEST_F(Help, ShowsTheChosenChapterWithRoomForEachText) {
 
     tap("HelpLayer/Button_close");
     EXPECT_FALSE(shows("HelpLayer"));
+
+    show(HelpLayer::scene());
+    EXPECT_THAT(texts("HelpLayer/ListView_chapter"), ElementsAre("One", "Two"));
+    EXPECT_THAT(texts("ListView_section"), ElementsAre("Short", "a b  c", "Bare"));
 }
 
 TEST_F(Help, TheLastChapterTellsEachVipLevelsAllowances) {
