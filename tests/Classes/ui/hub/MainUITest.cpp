@@ -303,6 +303,24 @@ TEST_F(Hub, TheTickerTellsThePlayersFeatsInOrderAndNeverOverlaps) {
     EXPECT_EQ(next_line(), start + " has enhanced ");
 }
 
+TEST_F(Hub, TheTickerKeepsOutOfTheReconnectDialogsWay) {
+    const Node& ticker = node("BroadcastLayer");
+    const Node& strip = node("BroadcastLayer/strip");
+    // Between two lines the strip may be empty.
+    const auto until_next_line = [&] {
+        const std::shared_ptr<Node> line = strip.children().empty() ? nullptr : strip.children().back();
+        until("the next line", [&] { return !strip.children().empty() && strip.children().back() != line; });
+    };
+    drop_link();
+    until("ReconnectLayer");
+    until_next_line();
+    EXPECT_FALSE(ticker.is_visible());
+    reconnect();
+    EXPECT_FALSE(ticker.is_visible()) << "until a line starts";
+    until_next_line();
+    EXPECT_TRUE(ticker.is_visible());
+}
+
 TEST_F(Hub, CranesCrossTheSkyAndAreGoneAfterwards) {
     until("XH");
     const NodeRef<Node> crane = node("XH");
