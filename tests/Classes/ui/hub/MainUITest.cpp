@@ -62,6 +62,15 @@ TEST_F(Hub, ThePanelFollowsTheServersNumbers) {
 
     scroll_to_far_end();
     shot("hub_far_end");
+
+    // Any other hero that leads has the stand-in portrait.
+    const int leader = player.main_chess_id;
+    player.main_chess_id = player.chesses.begin()->first;
+    ASSERT_LT(player.main_chess_id, 1900);
+    MainUI::this_layer->draw_mainui();
+    EXPECT_EQ(picture("img_face"), "player0.png");
+    EXPECT_EQ(text("LabelBMFont_player_name"), player.main_chess()->name());
+    player.main_chess_id = leader;
 }
 
 TEST_F(Hub, EachButtonOpensItsScreenUnderItsTag) {
