@@ -6,6 +6,9 @@
 
 class HelpLayer : public Popup {
 public:
+    // The help alone, for a scene that has nothing else to show.
+    static std::shared_ptr<Scene> scene() { return scene_with<HelpLayer>({}); }
+
     bool init() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "Classes/data/HelpData.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/model/Player.h"
+#include "Classes/ui/kit/HelpLayer.h"
 #include "Sandbox/rules/Role.h"
 #include "tests/support/HubTest.h"
 #include "tests/support/WholeMessage.h"
@@ -61,6 +62,15 @@ TEST_F(Hub, ThePanelFollowsTheServersNumbers) {
 
     scroll_to_far_end();
     shot("hub_far_end");
+
+    // Any other hero that leads has the stand-in portrait.
+    const int leader = player.main_chess_id;
+    player.main_chess_id = player.chesses.begin()->first;
+    ASSERT_LT(player.main_chess_id, 1900);
+    MainUI::this_layer->draw_mainui();
+    EXPECT_EQ(picture("img_face"), "player0.png");
+    EXPECT_EQ(text("LabelBMFont_player_name"), player.main_chess()->name());
+    player.main_chess_id = leader;
 }
 
 TEST_F(Hub, EachButtonOpensItsScreenUnderItsTag) {
@@ -302,6 +312,24 @@ TEST_F(Hub, TheTickerTellsThePlayersFeatsInOrderAndNeverOverlaps) {
     EXPECT_EQ(next_line(), start + " has enhanced ");
 }
 
+TEST_F(Hub, TheTickerKeepsOutOfTheReconnectDialogsWay) {
+    const Node& ticker = node("BroadcastLayer");
+    const Node& strip = node("BroadcastLayer/strip");
+    // Between two lines the strip may be empty.
+    const auto until_next_line = [&] {
+        const std::shared_ptr<Node> line = strip.children().empty() ? nullptr : strip.children().back();
+        until("the next line", [&] { return !strip.children().empty() && strip.children().back() != line; });
+    };
+    drop_link();
+    until("ReconnectLayer");
+    until_next_line();
+    EXPECT_FALSE(ticker.is_visible());
+    reconnect();
+    EXPECT_FALSE(ticker.is_visible()) << "until a line starts";
+    until_next_line();
+    EXPECT_TRUE(ticker.is_visible());
+}
+
 TEST_F(Hub, CranesCrossTheSkyAndAreGoneAfterwards) {
     until("XH");
     const NodeRef<Node> crane = node("XH");
@@ -345,6 +373,10 @@ TEST_F(Help, ShowsTheChosenChapterWithRoomForEachText) {
 
     tap("HelpLayer/Button_close");
     EXPECT_FALSE(shows("HelpLayer"));
+
+    show(HelpLayer::scene());
+    EXPECT_THAT(texts("HelpLayer/ListView_chapter"), ElementsAre("One", "Two"));
+    EXPECT_THAT(texts("ListView_section"), ElementsAre("Short", "a b  c", "Bare"));
 }
 
 TEST_F(Help, TheLastChapterTellsEachVipLevelsAllowances) {

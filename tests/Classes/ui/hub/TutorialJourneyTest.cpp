@@ -111,6 +111,7 @@ TEST_F(TutorialJourney, LeadsANewRoleThroughThreeFightsAndThenLetsItPlayOn) {
     EXPECT_EQ(player.gold, gold);
     expect_state_equals_server();
     log_on_again();
+    shot("hub_new_role");
     EXPECT_FALSE(is_guided());
     EXPECT_TRUE(player.has_passed(gate::tactics_upgrade));
     EXPECT_NE(player.main_chess()->get_equiped(slot_type::weapon), nullptr);
