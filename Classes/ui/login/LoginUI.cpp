@@ -72,7 +72,9 @@ bool LoginUI::init() {
     _change_server = &root.get<Button>("Button_change_server");
     on_tap(root.get<Button>("Button_login"), &LoginUI::account_login_button_click, Feedback::press_and_sound);
     on_tap(*_change_server, &LoginUI::change_server_btn_click, Feedback::sound);
+    // Until a list has come there is nothing to choose from.
     _change_server->set_touchable(false);
+    _change_server->set_bright(false);
     TipsMsg::instance()->set_host_layer(*this);
     schedule_update();
 
@@ -137,6 +139,7 @@ void LoginUI::server_info_msg_arrive(std::string_view body) {
     AllServerInfo& all = *AllServerInfo::instance();
     all.fill(list);
     _change_server->set_touchable(true);
+    _change_server->set_bright(true);
 
     if (all.servers.empty()) {
         AccountInfo::instance()->server_id = AccountInfo::no_server;

@@ -92,9 +92,12 @@ TEST_F(LoginUITest, EveryDeviceStartsOnTheSameServer) {
 }
 
 TEST_F(LoginUITest, AListWithoutServersChoosesNothing) {
+    const auto& change = node<Widget>("Button_change_server");
+    EXPECT_FALSE(change.is_touchable() || change.is_bright());
     network.push(AccountCommand::server_list, std::string_view("\x78\x01"));  // only an unknown field
     EXPECT_EQ(account.server_id, AccountInfo::no_server);
     EXPECT_TRUE(settings.get_bool("first_login", true));
+    EXPECT_TRUE(change.is_touchable() && change.is_bright());
     tap("Button_change_server");
     EXPECT_FALSE(shows("Button_server1"));
 }
