@@ -80,7 +80,8 @@ class Game(Program):
 def free_ports():
     """The first of a run of free ports, so that a sandbox can be started again where it was."""
     while True:
-        first = int.from_bytes(os.urandom(2), "big") % 20000 + 30000
+        # Below the range from which the system takes the ports of outgoing links.
+        first = int.from_bytes(os.urandom(2), "big") % 12000 + 20000
         with contextlib.ExitStack() as held:
             try:
                 for port in range(first, first + SANDBOX_PORTS):
