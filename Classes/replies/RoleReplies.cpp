@@ -14,6 +14,7 @@
 #include "Classes/ui/login/LoginUI.h"
 #include "Classes/ui/login/RunningScreen.h"
 #include "Classes/ui/mode/EmpowermentLayer.h"
+#include "Engine/io/Log.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void set_number(Player& player, const client_game::NumericalChangeInform& inform
 }  // namespace
 
 void GameSession::_log_out() {
+    engine::log::debug("the game server's link is closed");
     if (MainUI::this_layer && LoginManager::show_reconnect_layer) MainUI::this_layer->show_reconnect();
 }
 

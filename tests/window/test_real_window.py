@@ -4,6 +4,7 @@ import contextlib
 import json
 import os
 import re
+import socket
 import sys
 import tempfile
 from pathlib import Path
@@ -17,7 +18,11 @@ ROLE = "Lin Reed"
 SIGN_IN = "platform/sign_in"
 LOG_IN = "scene/login_ui/login_ui"
 CREATE_ROLE = "scene/login_ui/create_role_ui"
+RECONNECT = "scene/main_ui/reconnect"
 SERVER_LIST_ARRIVED = r"ACCOUNTEVENTDISPATCHER_H_:\*+cmd:3$"
+ROLE_ARRIVED = r"GAMEEVENTDISPATCHER_H_:\*+cmd:3$"
+LINK_CLOSED = "the game server's link is closed$"
+SANDBOX_PORTS = 4
 
 
 def find(widget, name, left=0, bottom=0):
@@ -72,8 +77,40 @@ class Game(Program):
         assert (status, complaints) == (0, []), f"exit status {status}, {complaints}"
 
 
+def free_ports():
+    """The first of a run of free ports, so that a sandbox can be started again where it was."""
+    while True:
+        # Below the range from which the system takes the ports of outgoing links.
+        first = int.from_bytes(os.urandom(2), "big") % 12000 + 20000
+        with contextlib.ExitStack() as held:
+            try:
+                for port in range(first, first + SANDBOX_PORTS):
+                    held.enter_context(socket.create_server(("127.0.0.1", port)))
+            except OSError:
+                continue
+        return first
+
+
+class Sandbox(Program):
+    def __init__(self, database, first_port):
+        super().__init__(BUILD / "bin/ninefold-sandbox", "--port", str(first_port), "--database", database)
+
+    def __enter__(self):
+        try:
+            self.ready = self.expect(r"ready: channel (\d+), account (\d+), .* updates (\S+)")
+        except AssertionError as failure:
+            self.__exit__(failure)
+            raise
+        return self
+
+    def kill(self):
+        """As a crash would end it: nothing is closed in good order."""
+        self._process.kill()
+        return self.exit_status()
+
+
 def point_at_sandbox(data_home, sandbox):
-    channel, account, updates = sandbox.expect(r"ready: channel (\d+), account (\d+), .* updates (\S+)").groups()
+    channel, account, updates = sandbox.ready.groups()
     config = data_home / "ninefold/data/config.xml"
     config.parent.mkdir(parents=True)
     config.write_text(f"""<config><network>
@@ -98,7 +135,7 @@ def first_run_creates_a_role(game):
     game.assert_clean_end(game.stop())
 
 
-def second_run_returns_to_it_in_a_wider_window(game, display):
+def second_run_returns_to_it_in_a_wider_window(game, display, restart_sandbox):
     game.await_scene("LoginUI")
     game.take_window(1400, 720)
     # The picture is 1080 wide, between black borders.
@@ -109,6 +146,10 @@ def second_run_returns_to_it_in_a_wider_window(game, display):
     game.click(LOG_IN, "Button_login")
 
     game.await_scene("MainUI")
+    restart_sandbox()
+    game.expect(LINK_CLOSED)
+    game.click(RECONNECT, "Button_reconnect")
+    game.expect(ROLE_ARRIVED)
     game.press("Escape")
     game.expect("Released")
     game.click("platform/exit", "sdk_exit")
@@ -120,15 +161,20 @@ def main():
         home = Path(stack.enter_context(tempfile.TemporaryDirectory(prefix="ninefold-window-")))
         display = stack.enter_context(Display(home))
         database = home / "sandbox.db"
-        sandbox = stack.enter_context(Program(BUILD / "bin/ninefold-sandbox", "--port", "0", "--database", database))
-        point_at_sandbox(home, sandbox)
+        first_port = free_ports()
+        sandboxes = [stack.enter_context(Sandbox(database, first_port))]
+        point_at_sandbox(home, sandboxes[0])
+
+        def restart_sandbox():
+            assert sandboxes[-1].kill() == -9
+            sandboxes.append(stack.enter_context(Sandbox(database, first_port)))
 
         with Game(display, home) as game:
             first_run_creates_a_role(game)
         with Game(display, home) as game:
-            second_run_returns_to_it_in_a_wider_window(game, display)
+            second_run_returns_to_it_in_a_wider_window(game, display, restart_sandbox)
 
-        assert sandbox.stop() == 0, "the sandbox did not end cleanly"
+        assert sandboxes[-1].stop() == 0, "the sandbox did not end cleanly"
         assert json.loads((home / "ninefold/settings.json").read_text())["account_name"] == ACCOUNT
         assert ROLE.encode() in database.read_bytes(), "the server has no role of the typed name"
 

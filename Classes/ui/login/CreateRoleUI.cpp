@@ -11,6 +11,7 @@
 #include "Classes/ui/battle/StoryLayer.h"
 #include "Classes/ui/kit/Effects.h"
 #include "Classes/ui/login/CloudSea.h"
+#include "Classes/ui/login/LoginUI.h"
 #include "Classes/ui/login/SignInSteps.h"
 #include "Engine/backend/Audio.h"
 #include "Engine/widgets/Layouts.h"
@@ -47,6 +48,11 @@ bool CreateRoleUI::init() {
 
 void CreateRoleUI::update(float) {
     NetEngine::instance()->update();
+    if (NetEngine::instance()->game_server_connected()) return;
+    // No role can be made without the link, and this scene cannot sign in again: the log-in scene can.
+    schedule_update(false);
+    Director::instance().replace_scene(LoginUI::scene());
+    TipsMsg::instance()->show(tip::cannot_connect);
 }
 
 void CreateRoleUI::role_face_click(Widget& face) {

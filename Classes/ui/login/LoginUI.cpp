@@ -72,7 +72,9 @@ bool LoginUI::init() {
     _change_server = &root.get<Button>("Button_change_server");
     on_tap(root.get<Button>("Button_login"), &LoginUI::account_login_button_click, Feedback::press_and_sound);
     on_tap(*_change_server, &LoginUI::change_server_btn_click, Feedback::sound);
+    // Until a list has come there is nothing to choose from.
     _change_server->set_touchable(false);
+    _change_server->set_bright(false);
     TipsMsg::instance()->set_host_layer(*this);
     schedule_update();
 
@@ -105,10 +107,14 @@ void LoginUI::login_on_account_server(const std::string& name, const std::string
     NetEngine::instance()->disconnect_acc_py();
     _take_account(name, id);
     connect_account_server();
-    if (!is_first_login() && Settings::instance().get_string(account_name_key) == name) {
+    _sign_in_to_account();
+}
+
+void LoginUI::_sign_in_to_account() {
+    if (!is_first_login() && Settings::instance().get_string(account_name_key) == _account_name) {
         sign_in::log_on_account();
     } else {
-        sign_in::create_account(name, id);
+        sign_in::create_account(_account_name, AccountInfo::instance()->password);
     }
 }
 
@@ -136,7 +142,9 @@ void LoginUI::server_info_msg_arrive(std::string_view body) {
     if (!PackageGen::parse(list, body)) return;
     AllServerInfo& all = *AllServerInfo::instance();
     all.fill(list);
+    _servers_listed = true;
     _change_server->set_touchable(true);
+    _change_server->set_bright(true);
 
     if (all.servers.empty()) {
         AccountInfo::instance()->server_id = AccountInfo::no_server;
@@ -164,13 +172,19 @@ void LoginUI::change_server_btn_click() {
 
 void LoginUI::account_login_button_click() {
     if (!LoginManager::instance()->sdk_logined()) return LoginManager::instance()->login();
-    if (!AllServerInfo::instance()->chosen().available) return TipsMsg::instance()->show(tip::server_offline);
 
-    // An earlier try, which then failed at the game server, has closed the link.
-    if (!NetEngine::instance()->account_server_connected() && !_account_name.empty()) {
+    // A link that was lost or could not be opened has broken the chain, which is taken up again where it
+    // broke. An earlier try that then failed at the game server has closed the account link, too.
+    const NetEngine& net = *NetEngine::instance();
+    if (_account_name.empty() && !net.account_py_server_connected()) return LoginManager::instance()->login();
+    if (!_account_name.empty() && !net.account_server_connected()) {
         connect_account_server();
+        // A list of servers comes only to an account that has logged on.
+        if (!_servers_listed) return _sign_in_to_account();
         sign_in::log_on_account();
     }
+
+    if (!AllServerInfo::instance()->chosen().available) return TipsMsg::instance()->show(tip::server_offline);
     sign_in::choose_server();
 }
 

@@ -41,9 +41,12 @@ private:
     void goto_main_scene();
 
     void _take_account(const std::string& name, const std::string& password);
+    // Creates the account unless this device has signed in to it before.
+    void _sign_in_to_account();
 
     Button* _change_server = nullptr;
     Text* _server_name = nullptr;
     // Empty until this scene's chain has an account, while AccountInfo may still hold an earlier one.
     std::string _account_name;
+    bool _servers_listed = false;  // in this scene
 };

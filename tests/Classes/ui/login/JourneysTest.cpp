@@ -98,6 +98,19 @@ TEST_F(SignInJourney, ARefusedNameCanBeChanged) {
     EXPECT_EQ(Player::instance()->main_chess_id, 1901);
 }
 
+TEST_F(SignInJourney, ALinkLostDuringRoleCreationLeadsBackToTheLogIn) {
+    driver::sign_in(*this, "pilgrim");
+    tap("Button_login");
+    until("CreateRoleUI");
+    drop_link();
+    until("LoginUI");
+    EXPECT_THAT(texts("LoginUI"), Contains(Localization::instance()->error_des(tip::cannot_connect)));
+
+    driver::enter_hub(*this, "pilgrim");
+    EXPECT_EQ(Player::instance()->level(), 1);
+    expect_state_equals_server();
+}
+
 TEST_F(SignInJourney, AfterALogOutAnotherAccountGetsARoleOfItsOwn) {
     driver::enter_hub(*this, sandbox::veteran_account);
     log_out(*this);

@@ -92,9 +92,12 @@ TEST_F(LoginUITest, EveryDeviceStartsOnTheSameServer) {
 }
 
 TEST_F(LoginUITest, AListWithoutServersChoosesNothing) {
+    const auto& change = node<Widget>("Button_change_server");
+    EXPECT_FALSE(change.is_touchable() || change.is_bright());
     network.push(AccountCommand::server_list, std::string_view("\x78\x01"));  // only an unknown field
     EXPECT_EQ(account.server_id, AccountInfo::no_server);
     EXPECT_TRUE(settings.get_bool("first_login", true));
+    EXPECT_TRUE(change.is_touchable() && change.is_bright());
     tap("Button_change_server");
     EXPECT_FALSE(shows("Button_server1"));
 }
@@ -150,6 +153,30 @@ TEST_F(LoginUITest, CanBeTriedAgainAfterANetworkError) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].as<client_game::LogOn>().validatecode(), "c");
     EXPECT_EQ(requests[1].as<client_game::RoleLogOn>().roleid(), "first");
+}
+
+TEST_F(LoginUITest, EnterTakesUpAChainThatALostLinkBroke) {
+    node<LoginUI>("LoginUI").sdk_login_on("session");
+    network.gate.next_request();
+    network.gate.reset();
+    frame();
+    take_host_calls();
+    tap("Button_login");
+    EXPECT_EQ(take_host_calls("CVaroGameSdk.login").size(), 1u);
+    EXPECT_FALSE(shows_tip(tip::server_offline));
+
+    EXPECT_EQ(sign_in("ann").command, AccountCommand::create_account);
+    network.account.reset();
+    frame();
+    tap("Button_login");
+    EXPECT_EQ(network.account.next_request().as<CreateAccount>().account_name(), "ann");
+    network.push(AccountCommand::create_account);
+    EXPECT_EQ(network.account.next_request().as<AccountLogOn>().account_name(), "ann");
+    network.push(AccountCommand::log_on);
+    EXPECT_EQ(network.account.next_request().command, AccountCommand::server_list);
+    list(server(1));
+    tap("Button_login");
+    EXPECT_EQ(network.account.next_request().as<client_account::ChoseGameServer>().serverid(), 1);
 }
 
 TEST_F(LoginUITest, SaysSoWhenAServerCannotBeReached) {
