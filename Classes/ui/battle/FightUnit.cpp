@@ -147,6 +147,7 @@ void FightUnit::add_to_hp_queue(int delta, float delay, bool critical) {
 }
 
 void FightUnit::update(float seconds) {
+    if (_hopping) _ground.get_hp_node(_id).set_position(position());
     if (!_play_queue.empty()) {
         for (const PlayInfo& due : take_due(_play_queue, seconds)) due.effect.play();
     }

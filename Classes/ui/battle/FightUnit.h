@@ -136,6 +136,7 @@ private:
     std::int64_t _hp = _max_hp;  // may go below zero
     Ground::Cell _cell;
     bool _fallen = false;  // its death or explosion has begun
+    bool _hopping = false;
     int _busy_actions = 0;
     std::vector<PlayInfo> _play_queue;
     std::vector<HpChangeInfo> _hp_queue;

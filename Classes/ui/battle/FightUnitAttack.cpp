@@ -191,13 +191,20 @@ void FightUnit::_move_action(const ActionView& view, Aim aim, bool critical) {
     if (!critical) _ground.screen().shake(wind_up + hop + 0.15f, std::make_unique<HitShake>(0.4f, _left));
 }
 
+// The unit's numbers go along with it. Were they sent after it once it had landed, a leg that ends where it
+// began would carry them out and back across the field.
 ActionPtr FightUnit::_hop(Vec2 from, Vec2 to, Vec2 arc, float seconds) {
-    const auto leg = [=] { return act::bezier_to(seconds, from + arc, to, to, ease::exponential_in); };
-    return act::sequence([this] { _figure.move_pic(); }, leg(),
-                         [this, leg] {
-                             _ground.get_hp_node(_id).set_position(position()).run(leg());
-                             _figure.stand_pic();
-                         });
+    return act::sequence(
+        [this] {
+            _figure.move_pic();
+            _hopping = true;
+        },
+        act::bezier_to(seconds, from + arc, to, to, ease::exponential_in),
+        [this] {
+            _hopping = false;
+            _ground.get_hp_node(_id).set_position(position());
+            _figure.stand_pic();
+        });
 }
 
 // ---- Bullets

@@ -69,6 +69,22 @@ TEST_F(Playback, AMeleeHeroHopsOverStrikesAndComesHome) {
     EXPECT_FLOAT_EQ(bar("energy_left"), 45);
 }
 
+TEST_F(Playback, ANumberOfAHopperGoesHomeWithIt) {
+    play(attack(
+        1, " ts {state {id: 101} healthDelta: -250 ref {s {id: 1 adi {type: UPDATE healthDelta: -40}}}}"));
+    const Node& numbers = battle().ground().get_hp_node(1);
+    until("the thorns", [&] { return !numbers.children().empty(); });
+    float farthest = 0;
+    until("the way home", [&] {
+        farthest = std::max(farthest, (numbers.position() - unit(1).position()).length());
+        return unit(1).position() == Vec2(255, 201);
+    });
+    EXPECT_LT(farthest, 20);
+    EXPECT_FALSE(numbers.children().empty()) << "still floating";
+    play_on();
+    EXPECT_EQ(unit(1).hp(), 960);
+}
+
 TEST_F(Playback, ADodgedMissileShowsAMissAndNoNumber) {
     play(attack(2, "ts {state {id: 102} dodge: false healthDelta: -250}") + attack(102, blow(2, -1)));
     until("FightUI/2021");
