@@ -241,6 +241,7 @@ TEST_F(Campaign, AUsedUpStageIsResetForFreeAndThenForGold) {
     tap("Button_reset");
     EXPECT_EQ(player.gold, 0);
     EXPECT_FALSE(shows("Button_reset"));
+    EXPECT_EQ(player.pve_reset_times, server->role_info(player.name).pveresettimes());
 }
 
 class Sweep : public Campaign {
