@@ -111,6 +111,20 @@ TEST_F(Campaign, TheMapOpensOnTheChapterThatTheLastBattleCallsFor) {
         EXPECT_EQ(player.return_big_scene_id, Player::none);
         tap("Button_back");
     }
+
+    // On normal the last stage has long been won on easy; only a win on normal leads on.
+    PveLayer::diff = difficulty::normal;
+    player.pve_stars[difficulty::normal][1020] = 0;
+    player.marked_last_stage_id = 1020;
+    open_map(2);
+    EXPECT_EQ(chapter(), 2);
+    EXPECT_EQ(player.marked_last_stage_id, 1020);
+    tap("Button_back");
+    player.pve_stars[difficulty::normal][1020] = 1;
+    player.marked_last_stage_id = 1020;
+    open_map(2);
+    EXPECT_EQ(chapter(), 3);
+    EXPECT_EQ(player.marked_last_stage_id, Player::none);
 }
 
 TEST_F(Campaign, OnlyReachedStagesAndChaptersAreOpen) {
