@@ -102,6 +102,8 @@ void GameSession::daily_reset_ack(const client_game::DailyReset& reset) {
             if (info.id() == quest.id) quest = {.id = quest.id, .lv = info.lv(), .cv = info.cv()};
     }
     player.buy_times.clear();
+    // The server starts the stages' counts afresh too; kept, they would refuse fights that it allows.
+    player.pve_times.clear();
 
     player.star = MetaData::instance()->_init_stars;
     player.stars_in_round = 0;

@@ -64,6 +64,7 @@ bool DetailSmallStageLayer::init() {
 
     listen(GameSession::hire_chess_sig, &DetailSmallStageLayer::_show_mercenaries);
     listen(GameSession::reset_pve_times_sig, &DetailSmallStageLayer::_reset_done);
+    listen(GameSession::daily_reset_sig, &DetailSmallStageLayer::draw_ui);
     send(GameCommand::chess_to_hire);
     return true;
 }

@@ -59,6 +59,7 @@ bool PveLayer::init() {
 
     listen(GameSession::pve_rapid_pass_sig, &PveLayer::refresh_list);
     listen(GameSession::reset_pve_times_sig, &PveLayer::refresh_list);
+    listen(GameSession::daily_reset_sig, &PveLayer::refresh_list);
     refresh();
     tactics_not_full_notice();
     return true;

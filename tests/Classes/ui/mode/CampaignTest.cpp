@@ -258,6 +258,19 @@ TEST_F(Campaign, AUsedUpStageIsResetForFreeAndThenForGold) {
     EXPECT_EQ(player.pve_reset_times, server->role_info(player.name).pveresettimes());
 }
 
+TEST_F(Campaign, ANewDayStartsTheCountsAfresh) {
+    const int limit = stage(1010).timesLimit;
+    set_fights_today(1010, limit);
+    open_stage(1010);
+    ASSERT_TRUE(shows("Button_reset"));
+    skip(std::chrono::hours(14));
+    until_gone("Button_reset");
+    EXPECT_EQ(text("AtlasLabel_level_number"), "0");
+    EXPECT_EQ(count_on_map(1010), concat("0/", limit));
+    tap("DetailSmallStageLayer/Button_fight");
+    until("FightUI");
+}
+
 class Sweep : public Campaign {
 protected:
     void SetUp() override {
