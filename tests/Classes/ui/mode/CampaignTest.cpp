@@ -56,6 +56,27 @@ protected:
     std::string count_on_map(int id) {
         return node("ListView_xiaoguan").child(id)->get<Text>("level_number").text();
     }
+    // The campaign's part of the role, as the client has it and as the server has it.
+    void expect_campaign_equals_server() {
+        const auto campaign = [](const Player& role) {
+            std::map<std::string, int> facts;
+            for (int diff = 0; diff < difficulty::count; ++diff) {
+                for (const auto& [id, stars] : role.pve_record_by_diff(diff))
+                    if (stars != 0) facts[concat("stars of ", id, " at ", diff)] = stars;
+            }
+            for (const auto& [id, fights] : role.pve_times)
+                if (fights != 0) facts[concat("fights today at ", id)] = fights;
+            facts["free resets"] = role.pve_reset_times;
+            return facts;
+        };
+        frame();
+        const Player kept = player;
+        player.init(server->role_info(kept.name));
+        const auto on_server = campaign(player);
+        player = kept;
+        EXPECT_EQ(campaign(player), on_server);
+    }
+
     int chapter() { return node<PveLayer>("PveLayer").chapter(); }
     bool is_grey(int chapter) { return node(concat("page", chapter, "/ImageView")).color() != colors::white; }
     static const MetaPveScene& stage(int id) { return *MetaData::instance()->get_pve_scene(id); }
@@ -89,6 +110,7 @@ TEST_F(Campaign, AWonStageShowsItsLootBackOnTheMap) {
     tap("button_ok");
     EXPECT_EQ(count_on_map(1005), concat("1/", stage(1005).timesLimit));
     expect_state_equals_server();
+    expect_campaign_equals_server();
 }
 
 TEST_F(Campaign, TheMapOpensOnTheChapterThatTheLastBattleCallsFor) {
@@ -255,7 +277,7 @@ TEST_F(Campaign, AUsedUpStageIsResetForFreeAndThenForGold) {
     tap("Button_reset");
     EXPECT_EQ(player.gold, 0);
     EXPECT_FALSE(shows("Button_reset"));
-    EXPECT_EQ(player.pve_reset_times, server->role_info(player.name).pveresettimes());
+    expect_campaign_equals_server();
 }
 
 TEST_F(Campaign, ANewDayStartsTheCountsAfresh) {
@@ -267,6 +289,7 @@ TEST_F(Campaign, ANewDayStartsTheCountsAfresh) {
     until_gone("Button_reset");
     EXPECT_EQ(text("AtlasLabel_level_number"), "0");
     EXPECT_EQ(count_on_map(1010), concat("0/", limit));
+    expect_campaign_equals_server();
     tap("DetailSmallStageLayer/Button_fight");
     until("FightUI");
 }
@@ -293,6 +316,7 @@ TEST_F(Sweep, FiveFightsAreCountedAndPaid) {
     EXPECT_EQ(count_on_map(swept), concat("5/", stage(swept).timesLimit));
     EXPECT_EQ(player.energy, 15);
     expect_state_equals_server();
+    expect_campaign_equals_server();
 }
 
 TEST_F(Sweep, TheSummedLootWaitsForBothTheBarAndTheReply) {
@@ -354,6 +378,7 @@ TEST_F(Sweep, ARefusalOrAReconnectUndoesTheCountOnce) {
     reconnect();
     EXPECT_EQ(player.pve_times_today(swept), 2);
     EXPECT_TRUE(shows("Button_sweep") && !shows("img_sweep_time"));
+    expect_campaign_equals_server();
 }
 
 TEST_F(Sweep, OnlyItsOwnRefusalUndoesTheCountEvenAfterThePopupHasClosed) {
