@@ -80,8 +80,12 @@ void GameSession::create_role(const client_game::RoleInfo& info) {
 
 void GameSession::error(const common::Fail& fail) {
     show_fail_tip(fail);
-    OpenOrders::instance()->refuse(static_cast<GameCommand>(fail.opcode()));
+    const auto command = static_cast<GameCommand>(fail.opcode());
+    OpenOrders::instance()->refuse(command);
+    // A refusal that names no request may be for any of them.
+    if (fail.opcode() > 0) refused_command = command;
     refusal_sig();
+    refused_command.reset();
 }
 
 void GameSession::numerical_change_inform(const client_game::NumericalChangeInform& inform) {

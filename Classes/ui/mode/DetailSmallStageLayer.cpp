@@ -136,7 +136,7 @@ void DetailSmallStageLayer::_draw_reset() {
 void DetailSmallStageLayer::reset_click() {
     if (!has_free_reset() && Player::instance()->gold < _reset_price())
         return TipsMsg::instance()->show(tip::not_enough, Localization::instance()->gold_name);
-    _reset.begin([this] { draw_ui(); });
+    _reset.begin([this] { draw_ui(); }, GameCommand::reset_pve_times);
     _reset_button->set_touchable(false);
     client_game::ResetPveTimes request;
     request.set_id(_stage_id);

@@ -238,6 +238,21 @@ TEST_F(Campaign, ARefusedFightFreesTheScreen) {
     until("FightUI");
 }
 
+TEST_F(Campaign, ARefusedMercenaryLeavesTheFightUnderWay) {
+    open_stage(1010);
+    tap("Button_freind1");
+    refuse_next(GameCommand::pve_hire_chess);
+    ignore_next(GameCommand::pve);
+    tap("DetailSmallStageLayer/Button_fight");
+    EXPECT_TRUE(shows("ToFightUILoading"));
+    EXPECT_FALSE(node("DetailSmallStageLayer/Button_fight").is_touchable());
+
+    push(GameCommand::fail,
+         whole_message<common::Fail>(concat("opCode: ", CommandNumber(GameCommand::pve).value())));
+    EXPECT_FALSE(shows("ToFightUILoading"));
+    EXPECT_TRUE(node("DetailSmallStageLayer/Button_fight").is_touchable());
+}
+
 TEST_F(Campaign, WithoutEnergyTheFightButtonOffersThePotion) {
     open_stage(1010);
     edit_role([](sandbox::Role& role) { role.info.set_energy(0); });
