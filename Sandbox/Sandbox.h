@@ -55,6 +55,10 @@ struct Options {
     // Sees each request of the game link first, on the sandbox's thread. If it gives frames, even none, they
     // are the answer and the request is not served.
     std::function<std::optional<std::string>(GameCommand, std::string_view body)> intercept;
+    // Asked on the sandbox's thread of each request that a role's link has the sandbox serve. If it says so,
+    // the request is carried out but its answer and pushes are lost, and the link is cut, as when a line
+    // fails between the two.
+    std::function<bool(GameCommand)> cut_before_answer;
 };
 
 // Its members are for one thread, which is not the sandbox's own. Failures throw std::runtime_error.

@@ -27,8 +27,26 @@ private:
             default:
                 require(_plays_role());
                 _server.follow_clock();
+                if (_server._cut_before_answer && _server._cut_before_answer(command))
+                    return _serve_and_cut(command, body);
                 _server._commands.serve(_world, _role_id, command, body);
         }
+    }
+
+    void _serve_and_cut(GameCommand command, std::string_view body) {
+        class Lost : public Link {
+            void write(std::string_view) override {}
+            void close() override {}
+        } lost;
+        _world.online[_role_id] = &lost;
+        try {
+            _server._commands.serve(_world, _role_id, command, body);
+        } catch (const Refusal&) {
+            // Lost with the rest.
+        }
+        _world.online.erase(_role_id);
+        _role_id.clear();
+        link().close();
     }
 
     void _log_on(const client_game::LogOn& request) {

@@ -9,13 +9,12 @@ namespace sandbox {
 
 class GameServer {
 public:
-    using Intercept = decltype(Options::intercept);
-
-    GameServer(World& world, Accounts& accounts, bool with_test_commands, Intercept intercept)
+    GameServer(World& world, Accounts& accounts, const Options& options)
         : _world(world),
           _accounts(accounts),
-          _commands(with_test_commands),
-          _intercept(std::move(intercept)) {}
+          _commands(options.test_commands),
+          _intercept(options.intercept),
+          _cut_before_answer(options.cut_before_answer) {}
 
     std::unique_ptr<Session> open_session(Link& link);
     // Tells the roles that are online what the clock has brought them.
@@ -27,7 +26,8 @@ private:
     World& _world;
     Accounts& _accounts;
     Commands _commands;
-    Intercept _intercept;
+    decltype(Options::intercept) _intercept;
+    decltype(Options::cut_before_answer) _cut_before_answer;
 };
 
 }  // namespace sandbox

@@ -1,11 +1,20 @@
 #include "tests/support/HubTest.h"
 
 #include "Classes/model/Player.h"
+#include "Classes/ui/hub/GuideLayer.h"
 #include "Shared/Frame.h"
+#include "tools/driver/Stage.h"
 
 namespace {
 
 using engine::concat;
+using engine::design_size;
+using engine::Director;
+using engine::Node;
+using engine::Rect;
+using engine::Scene;
+using engine::TouchDispatcher;
+using engine::Vec2;
 // What the client knows, by a name for each thing, so that a difference says where it is.
 using Facts = std::map<std::string, std::string>;
 
@@ -45,7 +54,72 @@ Facts facts_of(const Player& player) {
     return facts;
 }
 
+// The names that the layouts give the buttons that close a screen or a popup.
+bool is_way_out(const Node& node) {
+    static const std::set<std::string, std::less<>> names = {
+        "Button_back", "Button_pre", "Button_quite", "Button_cancal", "Button_continue",
+        "Button_ok",   "button_ok",  "Button_35",    "Button",  // the arena's
+    };
+    const std::string& name = node.name();
+    return name.ends_with("close") || names.contains(name);
+}
+
+// In drawing order, so that what lies on top comes last.
+void collect_ways_out(Node& node, std::vector<Node*>& found) {
+    if (!node.is_visible()) return;
+    if (node.is_touchable() && is_way_out(node)) found.push_back(&node);
+    for (Node* child : node.children_by_z()) collect_ways_out(*child, found);
+}
+
+// Whether a touch there would go to the node or to a part of it.
+bool takes_touch_at_center(Node& node) {
+    const Vec2 point = node.world_box().center();
+    if (!Rect{{}, design_size}.contains(point) || !node.hit_test(point)) return false;
+    TouchDispatcher& touches = Director::instance().touches();
+    touches.begin(point);
+    const Node* holder = touches.holder();
+    touches.cancel();
+    while (holder && holder != &node) holder = holder->parent();
+    return holder != nullptr;
+}
+
 }  // namespace
+
+void SandboxTest::leave_to_hub(Place place) {
+    // Long enough for a battle to be fought out.
+    constexpr int most_steps = 80;
+    for (int step = 0; step < most_steps; ++step) {
+        if (shows("ReconnectLayer")) {
+            reconnect();
+        } else if (shows("TipsQuit")) {
+            tap("TipsQuit/no");
+        } else if (shows("MainUI") && GuideLayer::guide_layer() && GuideLayer::guide_layer()->is_showing()) {
+            // The tutorial holds the hub until it is followed: a tap in its hole, or anywhere.
+            tap_at(shows("YDSZ") ? node("YDSZ").position()
+                                 : Vec2{design_size.width / 2, design_size.height / 2});
+            wait(1);
+        } else if (shows("MainUI/button_hide") && takes_touch_at_center(node("MainUI/button_hide"))) {
+            return;
+        } else {
+            std::vector<Node*> ways_out;
+            if (Scene* const scene = Director::instance().running_scene()) collect_ways_out(*scene, ways_out);
+            const auto open = std::ranges::find_if(ways_out.rbegin(), ways_out.rend(),
+                                                   [](Node* way) { return takes_touch_at_center(*way); });
+            if (open != ways_out.rend()) tap_at((*open)->world_box().center());
+            wait(open != ways_out.rend() ? 0.5f : 5.0f);
+        }
+    }
+    std::string taker = "nothing";
+    if (shows("MainUI/button_hide")) {
+        TouchDispatcher& touches = Director::instance().touches();
+        touches.begin(center_of("MainUI/button_hide"));
+        if (touches.holder()) taker = driver::path_of(*touches.holder());
+        touches.cancel();
+    }
+    fail(concat("no way back to the hub (a touch on the menu button goes to ", taker, ") from\n",
+                driver::stage_outline()),
+         place);
+}
 
 void SandboxTest::edit_role(const std::function<void(sandbox::Role&)>& change) {
     server->edit_role(Player::instance()->name, change);
@@ -86,6 +160,17 @@ void SandboxTest::refuse_next(GameCommand request, common::Fail::Reason reason) 
     refusal.set_opcode(CommandNumber(request).value());
     refusal.set_reason(reason);
     answer_next(request, GameCommand::fail, refusal);
+}
+
+void SandboxTest::cut_before_answer(GameCommand request) {
+    server->settle();
+    const std::scoped_lock lock(_mutex);
+    _to_cut.insert(request);
+}
+
+bool SandboxTest::_cut(GameCommand command) {
+    const std::scoped_lock lock(_mutex);
+    return _to_cut.erase(command) != 0;
 }
 
 void SandboxTest::_script(GameCommand request, std::string frames) {

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <mutex>
+#include <set>
 
 #include "tests/support/GameTest.h"
 #include "tools/driver/PrivateSandbox.h"
@@ -38,6 +39,8 @@ public:
     void answer_next(GameCommand request, GameCommand reply_command, const Message& reply);
     void refuse_next(GameCommand request, common::Fail::Reason reason = common::Fail::no_reason);
     void ignore_next(GameCommand request) { _script(request, {}); }
+    // The sandbox carries the next request of that command out, then the link fails before the answer leaves.
+    void cut_before_answer(GameCommand request);
 
     // These return when the client has handled the frame.
     void push(GameCommand command, const Message& message);
@@ -60,19 +63,28 @@ public:
     // Through the hub's dialog.
     void reconnect();
 
+    // ---- The way out
+
+    // Backs out as a player would: by close and back buttons, the quit dialog's "no" and the reconnect
+    // dialog, waiting where a screen leaves by itself. Fails on a screen that cannot be left.
+    void leave_to_hub(Place place = Place::current());
+
 private:
     void _script(GameCommand request, std::string frames);
     void _push(const std::string& frames);
     std::string _last_body(GameCommand command, Place place);
     std::optional<std::string> _intercept(GameCommand command, std::string_view body);
+    bool _cut(GameCommand command);
 
     std::mutex _mutex;  // for the three below, which the sandbox's thread uses too
     std::map<GameCommand, std::deque<std::string>> _scripted;
     std::vector<GameCommand> _requests;
     std::map<GameCommand, std::string> _last_bodies;
+    std::set<GameCommand> _to_cut;
 
 public:
-    driver::PrivateSandbox server{*this, profile.path(), std::bind_front(&SandboxTest::_intercept, this)};
+    driver::PrivateSandbox server{*this, profile.path(), std::bind_front(&SandboxTest::_intercept, this),
+                                  std::bind_front(&SandboxTest::_cut, this)};
 };
 
 // Starts in the hub, with the veteran role.

@@ -35,7 +35,8 @@ void write_config(const std::filesystem::path& file, const sandbox::Sandbox& ser
 
 }  // namespace
 
-PrivateSandbox::PrivateSandbox(Harness& game, const std::filesystem::path& profile, Intercept intercept)
+PrivateSandbox::PrivateSandbox(Harness& game, const std::filesystem::path& profile, Intercept intercept,
+                               Cut cut)
     : _seconds(wall_seconds()),
       _utc_offset(utc_offset()),
       _sandbox({.assets = engine::Files::instance().package_root() / "assets",
@@ -44,7 +45,8 @@ PrivateSandbox::PrivateSandbox(Harness& game, const std::filesystem::path& profi
                     [this] {
                         return sandbox::Time{_seconds, _utc_offset};
                     },
-                .intercept = std::move(intercept)}),
+                .intercept = std::move(intercept),
+                .cut_before_answer = std::move(cut)}),
       _catching_up(game.before_each_frame([this] {
           // What has been sent is served at the time it was sent, whenever the sandbox's thread gets to it.
           _sandbox.settle();

@@ -12,9 +12,11 @@ namespace driver {
 class PrivateSandbox {
 public:
     using Intercept = decltype(sandbox::Options::intercept);
+    using Cut = decltype(sandbox::Options::cut_before_answer);
 
     // Points the profile's configuration at itself, so make it before the game's first frame.
-    PrivateSandbox(Harness& game, const std::filesystem::path& profile, Intercept intercept = {});
+    PrivateSandbox(Harness& game, const std::filesystem::path& profile, Intercept intercept = {},
+                   Cut cut = {});
 
     sandbox::Sandbox& operator*() { return _sandbox; }
     sandbox::Sandbox* operator->() { return &_sandbox; }

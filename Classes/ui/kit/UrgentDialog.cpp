@@ -5,6 +5,9 @@
 namespace {
 
 constexpr int touch_priority = -255;
+// How many are on stage, and how far above the first the last one's priority has gone.
+int on_stage = 0;
+int raised = 0;
 
 }  // namespace
 
@@ -23,11 +26,17 @@ void UrgentDialog::onEnter() {
         _let_go();
         if (choice) choice->chosen();
     };
-    _listener = Director::instance().touches().listen(touch_priority,
+    ++on_stage;
+    _listener = Director::instance().touches().listen(touch_priority - raised++,
                                                       {.began = began,
                                                        .ended = ended,
                                                        .cancelled = [this](const Touch&) { _let_go(); },
                                                        .blocks_wheel = [] { return true; }});
+}
+
+void UrgentDialog::onExit() {
+    _listener.reset();
+    if (--on_stage == 0) raised = 0;
 }
 
 const UrgentDialog::Choice* UrgentDialog::_choice_at(const Touch& touch) const {

@@ -1,4 +1,5 @@
-// A dialog that hears every touch before anything else in the scene does, the tutorial included.
+// A dialog that hears every touch before anything else in the scene does, the tutorial included. Of two such
+// dialogs, the one that came later, and lies on top, hears first.
 #pragma once
 
 #include "Classes/ui/kit/Screen.h"
@@ -9,7 +10,7 @@ protected:
     void add_choice(Node& button, std::function<void()> chosen);
 
     void onEnter() override;
-    void onExit() override { _listener.reset(); }
+    void onExit() override;
 
 private:
     struct Choice {

@@ -1,4 +1,5 @@
-// Starts on every screen and plays at random from there. A crash, or any complaint in the log, fails.
+// Starts on every screen and plays at random from there. A crash, any complaint in the log, or a screen that
+// cannot be left for the hub afterwards, fails.
 // NINEFOLD_RANDOM_INPUTS and NINEFOLD_RANDOM_SEED ask for a longer or another run.
 #include <random>
 
@@ -23,6 +24,13 @@ void collect_touchable(Node& node, std::vector<Node*>& found) {
     }
     for (Node* child : node.children_by_z()) collect_touchable(*child, found);
 }
+
+// Where closing is not the way on: the screens before the hub, which lead into it by signing in, and the
+// cover of a fight request, which the sample puts up without a request to end it.
+const std::set<std::string, std::less<>> not_left_by_closing = {
+    "SplashLayer",        "UpdateLayer",  "LoginUI",         "ServerListTable",
+    "CreateAccountLayer", "CreateRoleUI", "ToMainUILoading", "ToFightUILoading",
+};
 
 class RandomPlay : public HubTest, public testing::WithParamInterface<std::string> {
 protected:
@@ -78,6 +86,9 @@ private:
 TEST_P(RandomPlay, DoesNoHarm) {
     driver::open_sample(*this, GetParam());
     for (int left = setting("NINEFOLD_RANDOM_INPUTS", 80); left > 0; --left) play_one_input();
+    const bool set_aside =
+        not_left_by_closing.contains(GetParam()) && (shows(GetParam()) || !shows("MainUI"));
+    if (!set_aside) leave_to_hub();
     log.take("no battle in fight_playback");  // the test panel's replay button, with nothing to replay
 }
 

@@ -1,0 +1,360 @@
+// Every request that a screen sends, sent by touches: once refused, and once with the link cut after the
+// server has carried it out but before its answer arrives. Either way the player backs out to the hub, the
+// reconnect dialog works, and the client ends up knowing what the server knows.
+//
+// NINEFOLD_FAULT_JOURNEYS=1 explores every screen's sample instead and prints a journey for each request it
+// sees, for the table below.
+#include "tests/support/HubTest.h"
+#include "tools/driver/Screens.h"
+#include "tools/driver/Stage.h"
+
+namespace {
+
+using engine::concat;
+
+struct Journey {
+    GameCommand command;
+    std::string screen;
+    // Paths, or "@x,y" for a point.
+    std::vector<std::string> taps;
+};
+
+// The requests that no touch sends, and why.
+const std::map<GameCommand, std::string> beyond_touches = {};
+
+// Found by NINEFOLD_FAULT_JOURNEYS=1.
+const std::vector<Journey> journeys = {
+    {GameCommand::chat_history,
+     "ChangeEquipLayer",
+     {"MainUI/ChangeEquipLayer/Panel/Panel_menu/Button_pre", "MainUI/Panel_hub/Button_chat"}},
+    {GameCommand::get_mail_attachment,
+     "MailLayer",
+     {"MainUI/MailLayer/Panel/ListView_mail/Image/Button_get"}},
+    {GameCommand::sell, "BagGemInfo", {"MainUI/BagLayer/BagGemInfo/Panel/frame/Button_sell"}},
+    {GameCommand::make_equip,
+     "LootFormulaLayer",
+     {"MainUI/LootFormulaLayer/Panel/frame/Button_plunder", "@480,232"}},
+    {GameCommand::use_item_for_player,
+     "BagLayer",
+     {"MainUI/BagLayer/Panel/Panel_menu/Button_box", "@128,141"}},
+    {GameCommand::use_item_for_chess,
+     "ChessInfo",
+     {"MainUI/ChessList/ChessInfo/Panel/Panel_chess/Button_xihun", "@128,141"}},
+    {GameCommand::inlay, "ChooseInsertGemLayer", {"@128,141"}},
+    {GameCommand::outlay,
+     "EquipOpLayer",
+     {"MainUI/EquipmentUI/EquipOpLayer/Panel/Panel_menu/Button_insert",
+      "MainUI/EquipmentUI/EquipOpLayer/Panel/Panel_Operation/Panel/Button_isassemble01"}},
+    {GameCommand::disarm_chess, "ChangeEquipLayer", {"@128,141"}},
+    {GameCommand::compose_gem,
+     "BagGemInfo",
+     {"MainUI/BagLayer/BagGemInfo/Panel/frame/Button_synthesis",
+      "MainUI/BagLayer/GemBagLayer/Panel/frame/Button[1]"}},
+    {GameCommand::upgrade_skill,
+     "SkillLayer",
+     {"MainUI/SkillLayer/Panel/Panel/frame/Button_up",
+      "MainUI/SkillLayer/Panel/Panel_notice1/frame/Button_ok"}},
+    {GameCommand::enhance_equip_to_max,
+     "ChessEquipLayer",
+     {"MainUI/ChessEquipLayer/Panel/frame/equip_info/Button_enhance",
+      "MainUI/EquipOpLayer/Panel/Panel_Operation/Button_enhance_max"}},
+    {GameCommand::chess_rank_up,
+     "ChessList",
+     {"MainUI/ChessList/Panel/Panel_menu/button_sprite", "@128,141"}},
+    {GameCommand::recruit_chess,
+     "RecruitChessUI",
+     {"MainUI/RecruitChessUI/Panel/Panel_menu/Button_copper_recruit"}},
+    {GameCommand::get_hire_money,
+     "ChangeEquipLayer",
+     {"MainUI/ChangeEquipLayer/Panel/Panel_menu/Button_pre", "MainUI/Panel_hub/layer_menu/Button_profit"}},
+    {GameCommand::set_chess_to_hire,
+     "ChessInfo",
+     {"MainUI/ChessList/ChessInfo/Panel/Panel_menu/Button_pre", "@128,141"}},
+    {GameCommand::recruit_chess_cd,
+     "ChangeEquipLayer",
+     {"MainUI/ChangeEquipLayer/Panel/Panel_menu/Button_pre", "MainUI/Panel_hub/ScrollView_pve/button_shop"}},
+    {GameCommand::rob, "PlunderUI", {"MainUI/PlunderUI/Panel/ImageView01/Button _plunder"}},
+    {GameCommand::players_for_rob, "PlunderUI", {"MainUI/PlunderUI/Panel/img_serch/Button_refresh"}},
+    {GameCommand::rob_replay,
+     "MailLayer",
+     {"MainUI/MailLayer/Panel/Panel_menu/Button_plunder",
+      "MainUI/RobRecordLayer/Panel/ListView_plunder/Panel/img_victory/Button_review"}},
+    {GameCommand::rob_back, "MailLayer", {"MainUI/MailLayer/Panel/Panel_menu/Button_plunder", "@733,395"}},
+    {GameCommand::rank_info,
+     "RankLayer",
+     {"MainUI/RankLayer/Panel/Panel_menu/Button[1]", "MainUI/Panel_hub/ScrollView_pve/Button_fight"}},
+    {GameCommand::player_detail, "RankLayer", {"MainUI/RankLayer/Panel"}},
+    {GameCommand::rank_pvp,
+     "OthersTacticsLayer",
+     {"MainUI/RankLayer/OthersTacticsLayer/Panel/frame/Button_fight"}},
+    {GameCommand::rank_pvp_replay,
+     "MailLayer",
+     {"MainUI/MailLayer/Panel/Panel_menu/Button_arena",
+      "MainUI/RankPvpRecordLayer/Panel/ListView_arena/Image/Button_review"}},
+    {GameCommand::rank_pve,
+     "ActivityEmpowerLayer",
+     {"@760,188", "MainUI/ActivityLayer/EmpowermentLayer/Panel/Button_third"}},
+    {GameCommand::pve,
+     "DetailSmallStageLayer",
+     {"MainUI/PveLayer/DetailSmallStageLayer/Panel/frame/Button_fight"}},
+    {GameCommand::pve_rapid_pass, "SweepFightLayer", {"MainUI/SweepFightLayer/Panel/frame/Button_sweep"}},
+    {GameCommand::chess_to_hire,
+     "LootActivityLayer",
+     {"MainUI/PveLayer/LootActivityLayer/Panel/frame/Button_continue", "@480,80"}},
+    {GameCommand::set_tactics,
+     "MainUI",
+     {"MainUI/Panel_hub/layer_menu/layer_menu_top/button_tactics", "MainUI/TacticsArrange/Panel/Button_ok"}},
+    {GameCommand::upgrade_tactics, "FairyUp", {"@795,54"}},
+    {GameCommand::get_quest_reward,
+     "AchieveLayer",
+     {"MainUI/AchieveLayer/Panel/Panel_menu/Button_achievement",
+      "MainUI/AchieveLayer/Panel/ListView_achievement/TableCell/Image/Button_get"}},
+    {GameCommand::apply_friend,
+     "AddFriend",
+     {"MainUI/FriendLayer/AddFriend/Panel/ScrollView/row/Button_invite"}},
+    {GameCommand::agree_apply,
+     "FriendApplyToMe",
+     {"MainUI/FriendLayer/FriendApplyToMe/Panel/ScrollView/row/Button_agree"}},
+    {GameCommand::deny_apply,
+     "FriendApplyToMe",
+     {"MainUI/FriendLayer/FriendApplyToMe/Panel/ScrollView/row/Button_deny"}},
+    {GameCommand::recommend_friends,
+     "AddFriend",
+     {"MainUI/FriendLayer/AddFriend/Panel/Button_pre",
+      "MainUI/FriendLayer/Panel/Panel_menu/Button_add_freinds"}},
+    {GameCommand::find_player, "AddFriend", {"MainUI/FriendLayer/AddFriend/Panel/Button_serch"}},
+    {GameCommand::del_friend,
+     "AddFriend",
+     {"MainUI/FriendLayer/AddFriend/Panel/Button_pre", "MainUI/FriendLayer/Panel/ScrollView"}},
+    {GameCommand::get_friend_applies,
+     "AddFriend",
+     {"MainUI/FriendLayer/AddFriend/Panel/Button_pre", "MainUI/FriendLayer/Panel/Panel_menu/Button_apply"}},
+    {GameCommand::sales,
+     "BatchBuyUI",
+     {"MainUI/ShopUI/BatchBuyUI/Panel/frame/Button_quite", "MainUI/ShopUI/Panel/Panel_menu/Button_gift"}},
+    {GameCommand::buy, "BatchBuyUI", {"MainUI/ShopUI/BatchBuyUI/Panel/frame/Button_buy"}},
+    {GameCommand::query_price,
+     "MainUI",
+     {"MainUI/Panel_hub/layer_menu/layer_menu_top/Button_team_info",
+      "MainUI/TeamLayer/Panel/frame/Panel_menu/Button_buy_jingli"}},
+    {GameCommand::shop_modify_flag,
+     "ChangeEquipLayer",
+     {"MainUI/ChangeEquipLayer/Panel/Panel_menu/Button_pre",
+      "MainUI/Panel_hub/layer_menu/layer_menu_right/button_shop"}},
+    {GameCommand::market_sales,
+     "ActivityEmpowerLayer",
+     {"MainUI/ActivityLayer/Panel/ListView_active", "@760,188"}},
+    {GameCommand::market_buy,
+     "ShopXianLingUI",
+     {"MainUI/ActivityLayer/ShopXianLingUI/Panel/ListView_commodity/TableCell/Image/Button_buy"}},
+    {GameCommand::refresh_market,
+     "ShopXianLingUI",
+     {"MainUI/ActivityLayer/ShopXianLingUI/Panel/Panel_menu/Button_free_gold"}},
+    {GameCommand::query_train,
+     "ChessInfo",
+     {"MainUI/ChessList/ChessInfo/Panel/Panel_menu/Button_pre",
+      "MainUI/ChessList/Panel/Panel_menu/button_xiulian"}},
+    {GameCommand::complete_train, "ChessTrainLayer", {"MainUI/ChessTrainLayer/Panel/img_atr1/Button_out"}},
+    {GameCommand::world_boss_dps_rank,
+     "ActivityEmpowerLayer",
+     {"MainUI/ActivityLayer/Panel/ListView_active", "@614,57"}},
+    {GameCommand::list_guilds, "GuildCreateLayer", {"MainUI/GuildCreateLayer/Panel/Panel_menu/Button_join"}},
+    {GameCommand::join_guild,
+     "GuildJoinLayer",
+     {"MainUI/GuildJoinLayer/Panel/ListView_guild/TableCell/Image/Button_join"}},
+    {GameCommand::create_guild, "GuildCreateLayer", {"MainUI/GuildCreateLayer/Panel/Button_create"}},
+    {GameCommand::search_guild_name,
+     "GuildJoinLayer",
+     {"MainUI/GuildJoinLayer/Panel/img_serch/Button_serch"}},
+    {GameCommand::join_activity,
+     "ActivityEmpowerLayer",
+     {"MainUI/ActivityLayer/Panel/ListView_active/Panel/activity_401", "@760,246"}},
+    {GameCommand::get_gift, "GiftActiveCodeLayer", {"@335,149"}},
+};
+
+// The touchable nodes that a tap reaches, in drawing order.
+void collect_targets(Node& node, std::vector<Node*>& found) {
+    if (!node.is_visible()) return;
+    const Vec2 center = node.world_box().center();
+    if (node.is_touchable() && Rect{{}, design_size}.contains(center) && node.hit_test(center)) {
+        if (node.size() == design_size) found.clear();
+        found.push_back(&node);
+    }
+    for (Node* child : node.children_by_z()) collect_targets(*child, found);
+}
+
+std::string tap_spec(const Node& node) {
+    const std::string path = driver::path_of(node);
+    const auto matches = driver::nodes_at(path);
+    if (!matches.empty() && matches.front() == &node) return path;
+    const auto at = std::ranges::find(matches, &node);
+    if (at != matches.end()) {
+        std::string indexed = concat(path, "[", at - matches.begin(), "]");
+        if (const auto again = driver::nodes_at(indexed); !again.empty() && again.front() == &node)
+            return indexed;
+    }
+    const Vec2 center = node.world_box().center();
+    return concat("@", std::lround(center.x), ",", std::lround(center.y));
+}
+
+std::string command_name(GameCommand command) {
+    return concat(CommandNumber(command).value());
+}
+
+bool contains(const std::vector<GameCommand>& commands, GameCommand command) {
+    return std::ranges::find(commands, command) != commands.end();
+}
+
+enum class Fault { refusal, cut };
+
+class Faults : public HubTest {
+protected:
+    void onFailure(const std::string& message, Place place) override {
+        if (!exploring) HubTest::onFailure(message, place);
+    }
+    bool exploring = false;
+
+    void tap_spec_path(const std::string& spec) {
+        if (spec.starts_with("@")) {
+            const auto comma = spec.find(',');
+            tap_at({std::stof(spec.substr(1, comma - 1)), std::stof(spec.substr(comma + 1))});
+        } else {
+            until(spec);
+            tap(spec);
+        }
+        wait(0.5f);
+    }
+
+    void go_through(const Journey& journey) {
+        driver::open_sample(*this, journey.screen);
+        take_requests();
+        for (std::size_t i = 0; i + 1 < journey.taps.size(); ++i) tap_spec_path(journey.taps[i]);
+        std::vector<GameCommand> sent = take_requests();
+        ASSERT_FALSE(contains(sent, journey.command)) << "sent before its last tap";
+    }
+
+    void run(const Journey& journey, Fault fault) {
+        SCOPED_TRACE(concat(journey.screen, " sends ", command_name(journey.command),
+                            fault == Fault::refusal ? ", refused" : ", cut off"));
+        ASSERT_NO_FATAL_FAILURE(go_through(journey));
+        if (fault == Fault::refusal)
+            refuse_next(journey.command);
+        else
+            cut_before_answer(journey.command);
+        tap_spec_path(journey.taps.back());
+        wait(1);
+        ASSERT_TRUE(contains(take_requests(), journey.command)) << "not sent";
+        if (fault == Fault::cut) until("ReconnectLayer");
+
+        leave_to_hub();
+        if (fault == Fault::refusal) expect_state_equals_server();
+        tap("MainUI/button_bag");
+        until("BagLayer");
+        leave_to_hub();
+        drop_link();
+        reconnect();
+        leave_to_hub();
+        expect_state_equals_server();
+    }
+};
+
+TEST_F(Faults, EveryRequestIsReachedOrExplained) {
+    if (std::getenv("NINEFOLD_FAULT_JOURNEYS")) GTEST_SKIP();
+    std::set<GameCommand> reached;
+    for (const Journey& journey : journeys) reached.insert(journey.command);
+    for (const auto& [command, reason] : beyond_touches) EXPECT_FALSE(reached.contains(command));
+    EXPECT_FALSE(reached.empty());
+}
+
+struct Case {
+    const Journey* journey;
+    Fault fault;
+};
+
+std::vector<Case> all_cases() {
+    std::vector<Case> cases;
+    for (const Journey& journey : journeys)
+        for (const Fault fault : {Fault::refusal, Fault::cut}) cases.push_back({&journey, fault});
+    return cases;
+}
+
+class FaultOf : public Faults, public testing::WithParamInterface<Case> {};
+
+TEST_P(FaultOf, LetsThePlayerGoOn) {
+    run(*GetParam().journey, GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FaultOf, testing::ValuesIn(all_cases()), [](const auto& each) {
+    const Case& c = each.param;
+    return concat(c.journey->screen, "_", command_name(c.journey->command),
+                  c.fault == Fault::refusal ? "_refused" : "_cut");
+});
+
+// Found by random play: the quit dialog, which came first, took the touches meant for the reconnect dialog
+// above it.
+TEST_F(Faults, TheDialogOnTopHearsTheTouch) {
+    driver::open_sample(*this, "TipsQuit");
+    drop_link();
+    reconnect();
+    EXPECT_TRUE(shows("TipsQuit"));
+    leave_to_hub();
+}
+
+// Taps each target of each sample, and one more step where a tap only opened something.
+TEST_F(Faults, Explore) {
+    if (!std::getenv("NINEFOLD_FAULT_JOURNEYS")) GTEST_SKIP();
+    exploring = true;
+    std::map<GameCommand, Journey> found;
+    const auto targets_now = [] {
+        std::vector<Node*> targets;
+        collect_targets(*Director::instance().running_scene(), targets);
+        std::vector<std::string> specs;
+        for (Node* node : targets)
+            if (!node->name().ends_with("close")) specs.push_back(tap_spec(*node));
+        return specs;
+    };
+    const auto try_taps = [&](const std::string& screen, const std::vector<std::string>& taps) {
+        try {
+            driver::open_sample(*this, screen);
+            take_requests();
+            for (std::size_t i = 0; i + 1 < taps.size(); ++i) tap_spec_path(taps[i]);
+            const bool before = !take_requests().empty();
+            tap_spec_path(taps.back());
+            wait(1);
+            const std::vector<GameCommand> sent = take_requests();
+            for (const GameCommand command : sent)
+                if (!before && !found.contains(command)) found[command] = {command, screen, taps};
+            return sent.empty();
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    for (const std::string& screen : driver::screen_names()) {
+        try {
+            driver::open_sample(*this, screen);
+        } catch (const std::exception&) {
+            continue;
+        }
+        const std::vector<std::string> first = targets_now();
+        for (const std::string& tap : first) {
+            if (!try_taps(screen, {tap})) continue;
+            std::vector<std::string> second;
+            try {
+                second = targets_now();
+            } catch (const std::exception&) {
+            }
+            if (second == first) continue;
+            for (const std::string& next : second) try_taps(screen, {tap, next});
+        }
+        log.take("");
+    }
+    for (const auto& [command, journey] : found) {
+        std::string taps;
+        for (const std::string& tap : journey.taps) taps += concat(taps.empty() ? "" : ", ", "\"", tap, "\"");
+        std::cout << "    {GameCommand(" << command_name(command) << "), \"" << journey.screen << "\", {"
+                  << taps << "}},\n";
+    }
+    log.take("");
+}
+
+}  // namespace
