@@ -93,6 +93,9 @@ void SandboxTest::leave_to_hub(Place place) {
             reconnect();
         } else if (shows("TipsQuit")) {
             tap("TipsQuit/no");
+        } else if (shows("Dialog")) {
+            // A battle's dialogue goes on at a tap anywhere.
+            tap_at({design_size.width / 2, design_size.height / 2});
         } else if (shows("MainUI") && GuideLayer::guide_layer() && GuideLayer::guide_layer()->is_showing()) {
             // The tutorial holds the hub until it is followed: a tap in its hole, or anywhere.
             tap_at(shows("YDSZ") ? node("YDSZ").position()

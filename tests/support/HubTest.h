@@ -66,7 +66,8 @@ public:
     // ---- The way out
 
     // Backs out as a player would: by close and back buttons, the quit dialog's "no" and the reconnect
-    // dialog, waiting where a screen leaves by itself. Fails on a screen that cannot be left.
+    // dialog, tapping on through the tutorial and a battle's dialogue, and waiting where a screen leaves by
+    // itself. Fails on a screen that cannot be left.
     void leave_to_hub(Place place = Place::current());
 
 private:

@@ -4,6 +4,7 @@
 //
 // NINEFOLD_FAULT_JOURNEYS=1 explores every screen's sample instead and prints a journey for each request it
 // sees, for the table below.
+#include "Sandbox/rules/Role.h"
 #include "tests/support/HubTest.h"
 #include "tools/driver/Screens.h"
 #include "tools/driver/Stage.h"
@@ -15,12 +16,115 @@ using engine::concat;
 struct Journey {
     GameCommand command;
     std::string screen;
-    // Paths, or "@x,y" for a point.
+    // Paths, "@x,y" for a point, or "=text" to type into the field that has the focus.
     std::vector<std::string> taps;
+    // What the role needs first, if the veteran lacks it.
+    std::function<void(sandbox::Role&)> prepare = {};
 };
 
-// The requests that no touch sends, and why.
-const std::map<GameCommand, std::string> beyond_touches = {};
+// Without potions, a refill is bought.
+void without(sandbox::Role& role, int item) {
+    role.pay({item, role.count_of(item)});
+}
+
+// What the client asks of the game server, pushes and test commands aside.
+const std::set<GameCommand> client_requests = {
+    GameCommand::log_on,
+    GameCommand::create_role,
+    GameCommand::role_log_on,
+    GameCommand::get_sign_in_reward,
+    GameCommand::chat_history,
+    GameCommand::chat,
+    GameCommand::get_vip_gift,
+    GameCommand::get_mail_attachment,
+    GameCommand::sell,
+    GameCommand::make_equip,
+    GameCommand::sell_all,
+    GameCommand::use_item_for_player,
+    GameCommand::use_item_for_chess,
+    GameCommand::inlay,
+    GameCommand::outlay,
+    GameCommand::arm_chess,
+    GameCommand::disarm_chess,
+    GameCommand::enhance_equip,
+    GameCommand::recast_equip,
+    GameCommand::compose_gem,
+    GameCommand::enhance_equip_to_max,
+    GameCommand::upgrade_skill,
+    GameCommand::soul_to_chess,
+    GameCommand::chess_rank_up,
+    GameCommand::recruit_chess,
+    GameCommand::get_hire_money,
+    GameCommand::set_chess_to_hire,
+    GameCommand::recruit_chess_cd,
+    GameCommand::rob,
+    GameCommand::players_for_rob,
+    GameCommand::rob_replay,
+    GameCommand::rob_back,
+    GameCommand::rank_info,
+    GameCommand::player_detail,
+    GameCommand::rank_pvp,
+    GameCommand::rank_pvp_replay,
+    GameCommand::rank_pve,
+    GameCommand::choose_buff,
+    GameCommand::pve_rank,
+    GameCommand::pve,
+    GameCommand::pve_rapid_pass,
+    GameCommand::chess_to_hire,
+    GameCommand::pve_hire_chess,
+    GameCommand::reset_pve_times,
+    GameCommand::set_tactics,
+    GameCommand::active_tactics,
+    GameCommand::upgrade_tactics,
+    GameCommand::get_quest_reward,
+    GameCommand::trans_xp,
+    GameCommand::apply_friend,
+    GameCommand::agree_apply,
+    GameCommand::deny_apply,
+    GameCommand::recommend_friends,
+    GameCommand::find_player,
+    GameCommand::del_friend,
+    GameCommand::get_friends,
+    GameCommand::get_friend_applies,
+    GameCommand::sales,
+    GameCommand::buy,
+    GameCommand::buy_energy,
+    GameCommand::buy_vigor,
+    GameCommand::query_price,
+    GameCommand::shop_modify_flag,
+    GameCommand::market_sales,
+    GameCommand::market_buy,
+    GameCommand::refresh_market,
+    GameCommand::chess_train,
+    GameCommand::query_train,
+    GameCommand::complete_train,
+    GameCommand::world_boss_dps_rank,
+    GameCommand::guild_message,
+    GameCommand::list_guilds,
+    GameCommand::join_guild,
+    GameCommand::create_guild,
+    GameCommand::search_guild_name,
+    GameCommand::search_guild_label,
+    GameCommand::join_activity,
+    GameCommand::guide_step,
+    GameCommand::get_gift,
+};
+
+// The requests that the table leaves out, and why.
+const std::map<GameCommand, std::string> left_out = {
+    {GameCommand::log_on, "the way in, before there is a hub to go back to"},
+    {GameCommand::create_role, "the way in, before there is a hub to go back to"},
+    {GameCommand::role_log_on, "the way in, and what every reconnect here sends"},
+    {GameCommand::guide_step, "sent by the tutorial alone, which the veteran has finished"},
+    {GameCommand::get_friends, "sent as the friend list opens, and no touch in the hub opens it"},
+    {GameCommand::get_sign_in_reward, "the veteran has claimed today's gift"},
+    {GameCommand::choose_buff, "offered only after a trial fight has been won"},
+    {GameCommand::arm_chess, "the veteran's bag holds no piece to put on"},
+    {GameCommand::soul_to_chess, "no journey from a sample yet"},
+    {GameCommand::reset_pve_times, "no journey from a sample yet: it needs a stage without attempts left"},
+    {GameCommand::active_tactics, "no journey from a sample yet"},
+    {GameCommand::trans_xp, "no journey from a sample yet"},
+};
 
 // Found by NINEFOLD_FAULT_JOURNEYS=1.
 const std::vector<Journey> journeys = {
@@ -41,10 +145,6 @@ const std::vector<Journey> journeys = {
      "ChessInfo",
      {"MainUI/ChessList/ChessInfo/Panel/Panel_chess/Button_xihun", "@128,141"}},
     {GameCommand::inlay, "ChooseInsertGemLayer", {"@128,141"}},
-    {GameCommand::outlay,
-     "EquipOpLayer",
-     {"MainUI/EquipmentUI/EquipOpLayer/Panel/Panel_menu/Button_insert",
-      "MainUI/EquipmentUI/EquipOpLayer/Panel/Panel_Operation/Panel/Button_isassemble01"}},
     {GameCommand::disarm_chess, "ChangeEquipLayer", {"@128,141"}},
     {GameCommand::compose_gem,
      "BagGemInfo",
@@ -137,10 +237,6 @@ const std::vector<Journey> journeys = {
      "MainUI",
      {"MainUI/Panel_hub/layer_menu/layer_menu_top/Button_team_info",
       "MainUI/TeamLayer/Panel/frame/Panel_menu/Button_buy_jingli"}},
-    {GameCommand::shop_modify_flag,
-     "ChangeEquipLayer",
-     {"MainUI/ChangeEquipLayer/Panel/Panel_menu/Button_pre",
-      "MainUI/Panel_hub/layer_menu/layer_menu_right/button_shop"}},
     {GameCommand::market_sales,
      "ActivityEmpowerLayer",
      {"MainUI/ActivityLayer/Panel/ListView_active", "@760,188"}},
@@ -154,7 +250,6 @@ const std::vector<Journey> journeys = {
      "ChessInfo",
      {"MainUI/ChessList/ChessInfo/Panel/Panel_menu/Button_pre",
       "MainUI/ChessList/Panel/Panel_menu/button_xiulian"}},
-    {GameCommand::complete_train, "ChessTrainLayer", {"MainUI/ChessTrainLayer/Panel/img_atr1/Button_out"}},
     {GameCommand::world_boss_dps_rank,
      "ActivityEmpowerLayer",
      {"MainUI/ActivityLayer/Panel/ListView_active", "@614,57"}},
@@ -170,6 +265,41 @@ const std::vector<Journey> journeys = {
      "ActivityEmpowerLayer",
      {"MainUI/ActivityLayer/Panel/ListView_active/Panel/activity_401", "@760,246"}},
     {GameCommand::get_gift, "GiftActiveCodeLayer", {"@335,149"}},
+    // By hand.
+    {GameCommand::chat, "ChatLayer", {"TextField_word", "=Fair winds", "Button_say"}},
+    {GameCommand::get_vip_gift,
+     "VIPInfoLayer",
+     {"VIPInfoLayer/Button_next", "VIPInfoLayer/Button_next", "PageView_des/Button_get_gift[2]"}},
+    {GameCommand::sell_all, "RongLianLayer", {"RongLianLayer/CheckBox_all", "RongLianLayer/Button_ronglian"}},
+    {GameCommand::outlay,
+     "EquipOpLayer",
+     {"EquipOpLayer/Panel_menu/Button_insert", "EquipOpLayer/Button_insert01",
+      "ChooseInsertGemLayer/Button_insert[1]", "EquipOpLayer/Button_isassemble01"}},
+    {GameCommand::enhance_equip, "EquipOpLayer", {"EquipOpLayer/Panel_Operation/Button_enhance"}},
+    {GameCommand::recast_equip,
+     "EquipOpLayer",
+     {"EquipOpLayer/Button_recasting", "EquipOpLayer/Button_reset"}},
+    {GameCommand::pve_rank, "EmpowermentLayer", {"Button_ranking"}},
+    {GameCommand::pve_hire_chess,
+     "DetailSmallStageLayer",
+     {"Button_freind1", "DetailSmallStageLayer/Button_fight"}},
+    {GameCommand::buy_vigor,
+     "TeamLayer",
+     {"Button_buy_tili", "Button_buy_use"},
+     [](sandbox::Role& role) { without(role, item_id::vigor_potion); }},
+    {GameCommand::buy_energy,
+     "TeamLayer",
+     {"Button_buy_jingli", "Button_buy_use"},
+     [](sandbox::Role& role) { without(role, item_id::energy_potion); }},
+    {GameCommand::chess_train,
+     "ChessTrainLayer",
+     {"img_atr3/Button_chess_chose", "Button_use", "img_atr3/Button_xiulian"}},
+    {GameCommand::complete_train, "ChessTrainLayer", {"img_atr2/Button_out"}},
+    {GameCommand::shop_modify_flag,
+     "MainUI",
+     {"layer_menu_right/button_shop", "ShopUI/button_close", "layer_menu_right/button_shop"}},
+    {GameCommand::guild_message, "ChatGuildLayer", {"TextField_word", "=Fair winds", "Button_say"}},
+    {GameCommand::search_guild_label, "GuildJoinLayer", {"TextField_name", "=000042", "Button_serch"}},
 };
 
 // The touchable nodes that a tap reaches, in drawing order.
@@ -215,7 +345,9 @@ protected:
     bool exploring = false;
 
     void tap_spec_path(const std::string& spec) {
-        if (spec.starts_with("@")) {
+        if (spec.starts_with("=")) {
+            type(spec.substr(1));
+        } else if (spec.starts_with("@")) {
             const auto comma = spec.find(',');
             tap_at({std::stof(spec.substr(1, comma - 1)), std::stof(spec.substr(comma + 1))});
         } else {
@@ -226,6 +358,7 @@ protected:
     }
 
     void go_through(const Journey& journey) {
+        if (journey.prepare) edit_role(journey.prepare);
         driver::open_sample(*this, journey.screen);
         take_requests();
         for (std::size_t i = 0; i + 1 < journey.taps.size(); ++i) tap_spec_path(journey.taps[i]);
@@ -258,12 +391,15 @@ protected:
     }
 };
 
-TEST_F(Faults, EveryRequestIsReachedOrExplained) {
+TEST_F(Faults, EveryRequestIsDrivenOrExplained) {
     if (std::getenv("NINEFOLD_FAULT_JOURNEYS")) GTEST_SKIP();
     std::set<GameCommand> reached;
-    for (const Journey& journey : journeys) reached.insert(journey.command);
-    for (const auto& [command, reason] : beyond_touches) EXPECT_FALSE(reached.contains(command));
-    EXPECT_FALSE(reached.empty());
+    for (const Journey& journey : journeys) {
+        EXPECT_TRUE(client_requests.contains(journey.command)) << command_name(journey.command);
+        EXPECT_TRUE(reached.insert(journey.command).second) << "twice: " << command_name(journey.command);
+    }
+    for (const GameCommand command : client_requests)
+        EXPECT_NE(reached.contains(command), left_out.contains(command)) << command_name(command);
 }
 
 struct Case {
@@ -304,6 +440,20 @@ TEST_F(Faults, TheDialogOnTopHearsTheTouch) {
 TEST_F(Faults, Explore) {
     if (!std::getenv("NINEFOLD_FAULT_JOURNEYS")) GTEST_SKIP();
     exploring = true;
+    if (const char* const screen = std::getenv("NINEFOLD_FAULT_SCREEN")) {
+        driver::open_sample(*this, screen);
+        std::string taps = std::getenv("NINEFOLD_FAULT_TAPS") ? std::getenv("NINEFOLD_FAULT_TAPS") : "";
+        for (std::size_t at = 0; at < taps.size();) {
+            const std::size_t end = std::min(taps.find(';', at), taps.size());
+            tap_spec_path(taps.substr(at, end - at));
+            at = end + 1;
+        }
+        std::cout << driver::stage_outline();
+        for (const GameCommand command : take_requests())
+            std::cout << "sent " << command_name(command) << "\n";
+        log.take("");
+        return;
+    }
     std::map<GameCommand, Journey> found;
     const auto targets_now = [] {
         std::vector<Node*> targets;
