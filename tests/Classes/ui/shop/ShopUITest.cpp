@@ -173,6 +173,23 @@ TEST_F(ShopUITest, OneGoldShortOfThePriceOpensTheNotice) {
     expect_state_equals_server();
 }
 
+// The chooser leaves the total to the server, which refuses a batch that the gold does not cover.
+TEST_F(ShopUITest, ABatchBeyondTheGoldIsRefusedAndCountsForNothing) {
+    visit("ShopUI");
+    edit_role([](sandbox::Role& role) { role.info.set_gold(50); });
+    const int bought = potions_bought();
+    buy(0);
+    EXPECT_EQ(count_after("Button_plus"), "5");
+    EXPECT_EQ(text("img_gold/cost"), "100");
+    tap("BatchBuyUI/Button_buy");
+    EXPECT_TRUE(tip_shows("Not enough Gold."));
+    EXPECT_EQ(potions_bought(), bought);
+    change_a_currency();
+    EXPECT_FALSE(shows("LootGoodLayer"));
+    EXPECT_EQ(text("ShopUI/LabelBMFont_gold"), "50");
+    expect_state_equals_server();
+}
+
 TEST_F(ShopUITest, ABoxIsOpenedInThePopupOfItsKind) {
     const std::array<std::string, 3> kinds[] = {{"img_box2", "LootFormulaLayer", "LabelBMFont_material_name"},
                                                 {"img_box1", "LootGemLayer", "LabelBMFont_goods_name"},
