@@ -210,6 +210,52 @@ TEST_F(ShopUITest, ABoxIsOpenedInThePopupOfItsKind) {
     expect_state_equals_server();
 }
 
+// A slow link: potions and then a box are bought before the server has answered either.
+TEST_F(ShopUITest, ABoxWaitsForItsOwnAnswerWhileAnEarlierPurchaseIsSettled) {
+    const MetaData& tables = *MetaData::instance();
+    const auto formula = std::ranges::find(tables._all_item, item_type::formula,
+                                           [](const auto& entry) { return entry.second->type; });
+    ASSERT_NE(formula, tables._all_item.end());
+    const auto answer = [](int item, int count) {
+        client_game::BuyACK ack;
+        ack.add_items()->set_itemid(item);
+        ack.mutable_items(0)->set_num(count);
+        return ack;
+    };
+    common::Fail refusal;
+    refusal.set_opcode(CommandNumber(GameCommand::buy).value());
+    const std::string box_name = "ShopUI/LootFormulaLayer/LabelBMFont_material_name";
+
+    visit("ShopUI");
+    for (const bool refused : {false, true}) {
+        ignore_next(GameCommand::buy);
+        buy_one(0);
+        buy(2);
+        ignore_next(GameCommand::buy);
+        tap("ComfirmBuyLayer/Button_buy");
+        const std::string empty = text(box_name);
+
+        if (refused) {
+            push(GameCommand::fail, refusal);
+            EXPECT_EQ(text(box_name), empty);
+            push(GameCommand::fail, refusal);
+            EXPECT_FALSE(shows("LootFormulaLayer"));
+            continue;
+        }
+        push(GameCommand::buy, answer(item_id::energy_potion, 1));
+        EXPECT_EQ(text(box_name), empty);
+        change_a_currency();
+        EXPECT_EQ(text("ShopUI/LootGoodLayer/LabelBMFont_goods_name"),
+                  tables.item_name(item_id::energy_potion));
+        push(GameCommand::buy, answer(formula->first, 1));
+        EXPECT_NE(text(box_name), empty);
+        EXPECT_EQ(text("ShopUI/LootGoodLayer/LabelBMFont_goods_name"),
+                  tables.item_name(item_id::energy_potion));
+        tap("LootGoodLayer/Button_continue");
+        tap("LootFormulaLayer/Button_close");
+    }
+}
+
 TEST_F(ShopUITest, ARefusedBoxLeavesNoEmptyPopup) {
     visit("ShopUI");
     buy(2);
