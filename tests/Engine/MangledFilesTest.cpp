@@ -130,10 +130,12 @@ protected:
 };
 
 TEST_F(MangledFilesTest, LayoutsAreRefusedByNameOrBuilt) {
-    const std::string gallery = original("scene/gallery.ExportJson");
-    const std::string popup = original("platform/sign_in.ExportJson");
+    // Every kind of widget, a popup, and animations.
+    const std::string layouts[] = {original("scene/gallery.ExportJson"),
+                                   original("platform/sign_in.ExportJson"),
+                                   original("scene/login_ui/update.ExportJson")};
     for (int round = 0; round < rounds(); ++round) {
-        const std::string file = write("layout", ".ExportJson", mangled(round % 2 ? gallery : popup));
+        const std::string file = write("layout", ".ExportJson", mangled(layouts[round % std::size(layouts)]));
         try {
             const auto root = Layouts::instance().load(file);
             Layouts::instance().play(*root, "idle");
