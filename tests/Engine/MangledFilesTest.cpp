@@ -153,7 +153,11 @@ TEST_F(MangledFilesTest, SheetsPicturesAndAnimationsAreLoggedByName) {
     const std::string animation = original("fight/1101.ExportJson");
     for (int round = 0; round < rounds(); ++round) {
         const std::string png = write("picture", ".png", mangled_bytes(picture));
-        expect_named(png, [&] { show_and_draw(make<Image>(png)); });
+        expect_named(png, [&] {
+            show_and_draw(make<Image>(png));
+            // Pixels are decoded when they are needed.
+            pictures.greyed(png);
+        });
         pictures.drop(png);
 
         const std::string plist = write("sheet", ".plist", mangled(sheet));
