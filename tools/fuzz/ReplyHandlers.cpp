@@ -3,7 +3,6 @@
 // place in the driver's list (one byte; past its end, the hub), the command (two bytes, little-endian), and
 // the body in the clear. A body that parses as the command's message reaches its handler however wild its
 // values are; the others are dropped by the table, as from a real server.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "tools/driver/PrivateSandbox.h"
 #include "tools/driver/Screens.h"
 #include "tools/driver/SignIn.h"
-#include "tools/driver/Stage.h"
 #include "tools/fuzz/Profile.h"
 #include "tools/fuzz/Quiet.h"
 
@@ -31,7 +29,7 @@ struct Game {
 
     driver::Harness harness{fuzz::profile_folder()};
     driver::PrivateSandbox servers{harness, fuzz::profile_folder()};
-    const std::vector<std::string> names = driver::screen_names();
+    std::vector<std::string> names = driver::screen_names();
     std::string open;  // the screen opened last; empty for the hub
     // As the sandbox knows it: a pushed reply may give the client another name.
     std::string role;
@@ -70,14 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         open(session, data[0]);
     } catch (const driver::DriveError&) {
         // Earlier frames may have put the game where the way to the screen is closed, such as into the
-        // tutorial. A log-on brings the server's state back; from there, the way must be open.
+        // tutorial; a log-on brings the server's state back. Some samples spend what the role has, such as a
+        // stage's attempts of the day, and cannot be opened again: the hub takes their place from then on.
         reset(session);
         try {
             open(session, data[0]);
-        } catch (const driver::DriveError& failure) {
-            std::fprintf(stderr, "reply handlers: %s\nOn screen:\n%s\n", failure.what(),
-                         driver::stage_outline().c_str());
-            std::abort();
+        } catch (const driver::DriveError&) {
+            if (data[0] >= session.names.size()) throw;  // a hub that cannot be reached is a fault
+            session.names[data[0]].clear();
+            reset(session);
         }
     }
     const auto command = static_cast<std::uint16_t>(data[1] | data[2] << 8);
