@@ -33,9 +33,11 @@ float patience(const client_game::FightProcess& record) {
     return seconds;
 }
 
+// Never destroyed: at exit, a battle is still on stage, and its screen would leave it after the caches that
+// it gives its pictures back to were gone.
 driver::Harness& harness() {
-    static driver::Harness game(fuzz::profile_folder());
-    return game;
+    static auto* const game = new driver::Harness(fuzz::profile_folder());
+    return *game;
 }
 
 }  // namespace

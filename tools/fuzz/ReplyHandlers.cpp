@@ -35,9 +35,11 @@ struct Game {
     std::string role;
 };
 
+// Never destroyed: at exit, its screens are still on stage, and would leave it after the caches that they
+// give their pictures back to were gone.
 Game& game() {
-    static Game game;
-    return game;
+    static auto* const game = new Game;
+    return *game;
 }
 
 // What the input asks for; the hub is opened again when a frame has led away from it.
