@@ -47,6 +47,9 @@ Facts facts_of(const Player& player) {
 
 }  // namespace
 
+SandboxTest::SandboxTest(bool test_commands)
+    : server(*this, profile.path(), std::bind_front(&SandboxTest::_intercept, this), test_commands) {}
+
 void SandboxTest::edit_role(const std::function<void(sandbox::Role&)>& change) {
     server->edit_role(Player::instance()->name, change);
     frame();

@@ -23,6 +23,8 @@ class SandboxTest : public GameTest {
 public:
     using Message = google::protobuf::Message;
 
+    SandboxTest() : SandboxTest(true) {}
+
     // ---- The role that is logged on
 
     // The client hears at once of changed numbers, souls, items, quests, experience and mail.
@@ -60,6 +62,10 @@ public:
     // Through the hub's dialog.
     void reconnect();
 
+protected:
+    // Without `test_commands` the sandbox refuses the developers' panel, as a player's server would.
+    explicit SandboxTest(bool test_commands);
+
 private:
     void _script(GameCommand request, std::string frames);
     void _push(const std::string& frames);
@@ -72,7 +78,7 @@ private:
     std::map<GameCommand, std::string> _last_bodies;
 
 public:
-    driver::PrivateSandbox server{*this, profile.path(), std::bind_front(&SandboxTest::_intercept, this)};
+    driver::PrivateSandbox server;
 };
 
 // Starts in the hub, with the veteran role.

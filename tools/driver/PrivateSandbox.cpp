@@ -35,11 +35,12 @@ void write_config(const std::filesystem::path& file, const sandbox::Sandbox& ser
 
 }  // namespace
 
-PrivateSandbox::PrivateSandbox(Harness& game, const std::filesystem::path& profile, Intercept intercept)
+PrivateSandbox::PrivateSandbox(Harness& game, const std::filesystem::path& profile, Intercept intercept,
+                               bool test_commands)
     : _seconds(wall_seconds()),
       _utc_offset(utc_offset()),
       _sandbox({.assets = engine::Files::instance().package_root() / "assets",
-                .test_commands = true,
+                .test_commands = test_commands,
                 .clock =
                     [this] {
                         return sandbox::Time{_seconds, _utc_offset};

@@ -13,8 +13,10 @@ class PrivateSandbox {
 public:
     using Intercept = decltype(sandbox::Options::intercept);
 
-    // Points the profile's configuration at itself, so make it before the game's first frame.
-    PrivateSandbox(Harness& game, const std::filesystem::path& profile, Intercept intercept = {});
+    // Points the profile's configuration at itself, so make it before the game's first frame. Without
+    // `test_commands` it refuses the developers' panel, as a player's server would.
+    PrivateSandbox(Harness& game, const std::filesystem::path& profile, Intercept intercept = {},
+                   bool test_commands = true);
 
     sandbox::Sandbox& operator*() { return _sandbox; }
     sandbox::Sandbox* operator->() { return &_sandbox; }
