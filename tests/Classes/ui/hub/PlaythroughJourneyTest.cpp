@@ -7,14 +7,13 @@
 #include "Classes/ui/hub/GuideLayer.h"
 #include "Shared/GameIds.h"
 #include "tests/support/HubTest.h"
+#include "tools/driver/Stage.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The furthest gate that a plain player reaches by touches so far. Beyond it the team needs experience
-// books, enhancement and skills, which this player does not yet use.
-constexpr int last_stage = gate::gems;
+constexpr int last_stage = gate::casting;
 
 class Playthrough : public SandboxTest {
 protected:
@@ -110,8 +109,8 @@ protected:
             tap(concat("ChessInfo/equip_img", slot));
             wait(0.6f);
             if (shows("ChangeEquipLayer")) {
-                if (in_view("ChangeEquipLayer/Button_on"))
-                    tap("ChangeEquipLayer/Button_on");
+                if (const auto piece = first_in_view("ChangeEquipLayer/Button_on"))
+                    tap(*piece);
                 else
                     tap("ChangeEquipLayer/Button_close");
             } else if (shows("ChessEquipLayer")) {
@@ -147,7 +146,6 @@ protected:
         until("PveLayer");
         settle_popups();
         close_all();
-        if (won) record_win(stage);
         last_fought = stage;
         return won;
     }
@@ -173,10 +171,6 @@ protected:
         }
     }
 
-    void record_win(int stage) {
-        if (stage >= highest) highest = stage;
-    }
-
     // ---- Between battles, what the red dots and the purse point to
 
     void tend_the_role() {
@@ -185,6 +179,32 @@ protected:
         if (has_dot("Panel_hub/Button_gift")) claim_gifts();
         recruit();
         fill_the_formation();
+        read_the_books();
+    }
+
+    // The experience books go to the first heroes of the list, the best.
+    void read_the_books() {
+        if (player.bag->count(item_id::xp_book) == 0) return;
+        open("MainUI/button_bag", "BagLayer");
+        const std::string book = MetaData::instance()->item_name(item_id::xp_book);
+        for (std::size_t i = 0, n = count("BagLayer/Button_use"); i < n; ++i) {
+            const std::string use = concat("BagLayer/Button_use[", i, "]");
+            if (!in_view(use) || std::ranges::count(driver::texts_below(*node(use).parent()), book) == 0)
+                continue;
+            tap(use);
+            until("ChessList");
+            wait(0.6f);
+            for (int read = 0; read < 40 && player.bag->count(item_id::xp_book) > 0; ++read) {
+                const auto hero = first_in_view("ChessList/Button_use");
+                if (!hero) break;
+                tap(*hero);
+                wait(0.3f);
+            }
+            tap("ChessList/Button_close");
+            break;
+        }
+        tap("BagLayer/Button_close");
+        close_all();
     }
 
     // Until the screen has come in.
@@ -197,6 +217,26 @@ protected:
     // The tab on show takes no touch.
     void choose(const std::string& tab) {
         if (node(tab).is_touchable()) tap(tab);
+    }
+
+    // The first match that is on screen, as a path.
+    std::optional<std::string> first_in_view(const std::string& path) {
+        for (std::size_t i = 0, n = count(path); i < n; ++i) {
+            std::string each = concat(path, "[", i, "]");
+            if (in_view(each) && node(each).is_touchable()) return each;
+        }
+        return std::nullopt;
+    }
+
+    // Swipes through a list of cards until one of these buttons is on screen.
+    std::optional<std::string> turn_pages_to(const std::string& path) {
+        for (int pages = 0; pages < 6; ++pages) {
+            if (auto found = first_in_view(path)) return found;
+            if (count(path) == 0) return std::nullopt;
+            drag(screen_center + Vec2{300, 0}, screen_center - Vec2{300, 0});
+            wait(0.6f);
+        }
+        return std::nullopt;
     }
 
     bool in_view(const std::string& path) {
@@ -258,8 +298,9 @@ protected:
             tap_at(center_of(concat("TacticsArrange/chess", cell + 1)));
             wait(0.3f);
             if (!shows("ChessList")) continue;
-            if (in_view("ChessList/Button_change"))
-                tap("ChessList/Button_change");
+            // Those who are placed already come first, without a button.
+            if (const auto pick = turn_pages_to("ChessList/Button_change"))
+                tap(*pick);
             else
                 tap("ChessList/Button_close");
             wait(0.3f);
@@ -306,11 +347,10 @@ protected:
 
     Player& player = *Player::instance();
     int battles = 0;
-    int highest = 0;
     int last_fought = 0;
 };
 
-TEST_F(Playthrough, ANewRolePlaysPastTheGemGateByTouchesAlone) {
+TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
     const auto started = std::chrono::steady_clock::now();
     create_role();
     play_the_tutorial();
@@ -319,16 +359,25 @@ TEST_F(Playthrough, ANewRolePlaysPastTheGemGateByTouchesAlone) {
     expect_shut("Button_fight", "LabelBMFont_open_xianzhan", "RankLayer");
     expect_shut("button_plunder", "LabelBMFont_open_lveduo", "PlunderUI");
     expect_shut("button_casting", "LabelBMFont_open_zhuzao", "MakeEquipLayer");
-    bool arena_checked = false;
+    // The hub's gated buttons, each tried once its stage has fallen.
+    struct Gate {
+        int stage;
+        std::string button, screen, way_out;
+        bool tried = false;
+    };
+    std::vector<Gate> gates = {{gate::arena, "Button_fight", "RankLayer", "Panel_menu/Button[1]"},
+                               {gate::plunder, "button_plunder", "PlunderUI", "Button_close"},
+                               {last_stage, "button_casting", "MakeEquipLayer", "Button_close"}};
     int nights = 0;
     constexpr int patience = 20;
     int setbacks = 0;
     while (!player.has_passed(last_stage)) {
         if (fight_stage()) {
             setbacks = 0;
-            if (!arena_checked && player.has_passed(gate::arena)) {
-                expect_open("Button_fight", "RankLayer", "Panel_menu/Button[1]");
-                arena_checked = true;
+            for (Gate& gate : gates) {
+                if (gate.tried || !player.has_passed(gate.stage)) continue;
+                expect_open(gate.button, gate.screen, gate.way_out);
+                gate.tried = true;
             }
             if (player.pve_stars[difficulty::easy].size() % 3 == 0) tend_the_role();
             continue;
@@ -342,7 +391,7 @@ TEST_F(Playthrough, ANewRolePlaysPastTheGemGateByTouchesAlone) {
         skip(12h);
         ++nights;
     }
-    EXPECT_TRUE(arena_checked);
+    for (const Gate& gate : gates) EXPECT_TRUE(gate.tried) << gate.button;
     for (const GameCommand command : take_requests())
         EXPECT_LT(CommandNumber(command).value(), 20000) << "a developers' command";
     RecordProperty("half_days_slept", nights);
