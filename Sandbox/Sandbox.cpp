@@ -29,7 +29,7 @@ void insist(World& world, const std::string& what, const std::function<void()>& 
 struct Sandbox::Servers {
     Servers(const Options& options, Database& database, const Tables& tables)
         : world(database, tables, options.clock ? options.clock : Time::system, options.seed),
-          game(world, accounts, options.test_commands, options.intercept),
+          game(world, accounts, options.test_commands, options.intercept, options.watch),
           updates(options.assets / "version_info.ini", options.updates) {}
 
     Ports listen(Ports ports) {

@@ -55,6 +55,9 @@ struct Options {
     // Sees each request of the game link first, on the sandbox's thread. If it gives frames, even none, they
     // are the answer and the request is not served.
     std::function<std::optional<std::string>(GameCommand, std::string_view body)> intercept;
+    // Called on the sandbox's thread for every frame of a game link, keep-alives too: `to_client` is false
+    // for what the client sent.
+    std::function<void(std::uint16_t command, bool to_client)> watch;
 };
 
 // Its members are for one thread, which is not the sandbox's own. Failures throw std::runtime_error.

@@ -10,12 +10,14 @@ namespace sandbox {
 class GameServer {
 public:
     using Intercept = decltype(Options::intercept);
+    using Watch = decltype(Options::watch);
 
-    GameServer(World& world, Accounts& accounts, bool with_test_commands, Intercept intercept)
+    GameServer(World& world, Accounts& accounts, bool with_test_commands, Intercept intercept, Watch watch)
         : _world(world),
           _accounts(accounts),
           _commands(with_test_commands),
-          _intercept(std::move(intercept)) {}
+          _intercept(std::move(intercept)),
+          _watch(std::move(watch)) {}
 
     std::unique_ptr<Session> open_session(Link& link);
     // Tells the roles that are online what the clock has brought them.
@@ -28,6 +30,7 @@ private:
     Accounts& _accounts;
     Commands _commands;
     Intercept _intercept;
+    Watch _watch;
 };
 
 }  // namespace sandbox
