@@ -1,10 +1,12 @@
 // A new role plays from the story to the last gate by touches alone, on a server without the developers'
-// commands. Whenever it is out of energy or of tries, it sleeps until they are back.
+// commands. Whenever it is out of energy or of tries, it sleeps until they are back. It takes about a minute
+// in the default build; under the sanitizers it stops at the arena's gate.
 #include "Classes/data/GuideData.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/model/ChessTactics.h"
 #include "Classes/model/Player.h"
 #include "Classes/ui/hub/GuideLayer.h"
+#include "Engine/io/Clock.h"
 #include "Shared/GameIds.h"
 #include "tests/support/HubTest.h"
 #include "tools/driver/Stage.h"
@@ -13,7 +15,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
+#ifdef __SANITIZE_ADDRESS__
+// Under the sanitizers the whole road would outlast a test's time: there it ends at the arena's gate.
+constexpr int last_stage = gate::arena;
+#else
 constexpr int last_stage = gate::casting;
+#endif
 
 class Playthrough : public SandboxTest {
 protected:
@@ -352,6 +359,7 @@ protected:
 
 TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
     const auto started = std::chrono::steady_clock::now();
+    const auto game_started = engine::Clock::wall_now();
     create_role();
     play_the_tutorial();
     ASSERT_TRUE(player.has_passed(gate::tactics_upgrade));
@@ -367,7 +375,7 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
     };
     std::vector<Gate> gates = {{gate::arena, "Button_fight", "RankLayer", "Panel_menu/Button[1]"},
                                {gate::plunder, "button_plunder", "PlunderUI", "Button_close"},
-                               {last_stage, "button_casting", "MakeEquipLayer", "Button_close"}};
+                               {gate::casting, "button_casting", "MakeEquipLayer", "Button_close"}};
     int nights = 0;
     constexpr int patience = 20;
     int setbacks = 0;
@@ -391,10 +399,13 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
         skip(12h);
         ++nights;
     }
-    for (const Gate& gate : gates) EXPECT_TRUE(gate.tried) << gate.button;
+    for (const Gate& gate : gates) EXPECT_EQ(gate.tried, gate.stage <= last_stage) << gate.button;
     for (const GameCommand command : take_requests())
         EXPECT_LT(CommandNumber(command).value(), 20000) << "a developers' command";
     RecordProperty("half_days_slept", nights);
+    RecordProperty("game_hours", static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(
+                                                      engine::Clock::wall_now() - game_started)
+                                                      .count()));
     RecordProperty("battles", battles);
     RecordProperty("wall_seconds", static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
                                                         std::chrono::steady_clock::now() - started)
