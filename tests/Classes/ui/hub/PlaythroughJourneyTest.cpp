@@ -110,7 +110,21 @@ protected:
         return true;
     }
 
-    // On the hero's page: an empty slot takes the first piece offered.
+    // From a worn piece's card, as far as the hero's level allows.
+    void enhance_the_piece() {
+        tap("ChessEquipLayer/Button_enhance");
+        until("EquipOpLayer");
+        wait(0.6f);
+        if (node("EquipOpLayer/Button_enhance_max").is_touchable()) {
+            tap("EquipOpLayer/Button_enhance_max");
+            wait(1);
+            ++enhancements;
+        }
+        tap("EquipOpLayer/Button_close");
+        until_gone("EquipOpLayer");
+    }
+
+    // On the hero's page: an empty slot takes the first piece offered, and a worn one is enhanced.
     void dress_the_hero() {
         for (int slot = 0; slot < 4; ++slot) {
             tap(concat("ChessInfo/equip_img", slot));
@@ -121,7 +135,7 @@ protected:
                 else
                     tap("ChangeEquipLayer/Button_close");
             } else if (shows("ChessEquipLayer")) {
-                tap("ChessEquipLayer/Button_close");
+                enhance_the_piece();
             }
             wait(0.6f);
         }
@@ -354,6 +368,7 @@ protected:
 
     Player& player = *Player::instance();
     int battles = 0;
+    int enhancements = 0;
     int last_fought = 0;
 };
 
@@ -407,6 +422,7 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
                                                       engine::Clock::wall_now() - game_started)
                                                       .count()));
     RecordProperty("battles", battles);
+    RecordProperty("enhancements", enhancements);
     RecordProperty("wall_seconds", static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
                                                         std::chrono::steady_clock::now() - started)
                                                         .count()));
