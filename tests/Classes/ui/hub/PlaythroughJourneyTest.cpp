@@ -198,6 +198,7 @@ protected:
         close_all();
         if (has_dot("Button_achievement")) claim_quests();
         if (has_dot("Panel_hub/Button_gift")) claim_gifts();
+        if (has_dot("button_gift")) read_the_mail();
         recruit();
         fill_the_formation();
         read_the_books();
@@ -285,6 +286,26 @@ protected:
         tap("AchieveLayer/Button_close");
     }
 
+    // Each letter's attachments, for as long as collecting one takes it away.
+    void read_the_mail() {
+        open("MainUI/button_gift", "RobRecordLayer");
+        tap("RobRecordLayer/Button_system");
+        until("MailLayer");
+        wait(0.6f);
+        for (int letters = 0; letters < 20; ++letters) {
+            const auto collect = first_in_view("MailLayer/Button_get");
+            if (!collect) break;
+            const std::size_t before = player.mails.size();
+            tap(*collect);
+            wait(1);
+            settle_popups();
+            if (player.mails.size() >= before) break;
+            ++letters_read;
+        }
+        tap("MailLayer/Button_close");
+        close_all();
+    }
+
     void claim_gifts() {
         open("MainUI/Panel_hub/Button_gift", "GiftSignInLayer");
         take_all("GiftSignInLayer/Button_gift");
@@ -369,6 +390,7 @@ protected:
     Player& player = *Player::instance();
     int battles = 0;
     int enhancements = 0;
+    int letters_read = 0;
     int last_fought = 0;
 };
 
@@ -423,6 +445,7 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
                                                       .count()));
     RecordProperty("battles", battles);
     RecordProperty("enhancements", enhancements);
+    RecordProperty("letters_read", letters_read);
     RecordProperty("wall_seconds", static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
                                                         std::chrono::steady_clock::now() - started)
                                                         .count()));
