@@ -34,12 +34,16 @@ protected:
         until("CreateRoleUI");
         tap("button_create_role_ok");
         // The story, the opening battle and the story again, each line read to its end.
-        until("the hub", [this] {
+        bool story = false, battle = false;
+        until("the hub", [&] {
             if (shows("MainUI")) return true;
+            story = story || shows("StoryLayer");
+            battle = battle || shows("FightUI");
             tap_at(screen_center);
             wait(0.5f);
             return false;
         });
+        EXPECT_TRUE(story && battle) << "the opening was skipped";
     }
 
     // Touches the middle of each hole that the guides open, and anywhere to go on from their words.
