@@ -19,6 +19,18 @@ if(NINEFOLD_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Everything is built for coverage; only the programs in tools/fuzz/ link libFuzzer's main.
+option(NINEFOLD_FUZZ "Build the fuzzers of tools/fuzz/ (clang only), with AddressSanitizer and UBSan" OFF)
+if(NINEFOLD_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzzers need clang: use the fuzz preset")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let precompiled headers be cached, and let checkouts share one cache.

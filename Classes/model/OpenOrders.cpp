@@ -24,6 +24,10 @@ std::shared_ptr<const Order> OpenOrders::place(const Order& order) {
     return _orders.emplace_back(std::make_shared<Order>(order));
 }
 
+void OpenOrders::grant(GameCommand command) {
+    if (const std::shared_ptr<Order> order = _take_oldest(command)) order->granted = true;
+}
+
 void OpenOrders::refuse(GameCommand command) {
     const std::shared_ptr<Order> order = _take_oldest(command);
     if (!order) return;

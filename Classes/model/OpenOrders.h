@@ -14,6 +14,7 @@ struct Order {
     int count = 1;
     bool limited = false;  // it counts against a limit for the day
     bool failed = false;   // refused, or lost with its link
+    bool granted = false;  // answered
 };
 
 class OpenOrders {
@@ -24,7 +25,7 @@ public:
     std::shared_ptr<const Order> place(const Order& order);
 
     // These settle the oldest order of that command, if there is one.
-    void grant(GameCommand command) { _take_oldest(command); }
+    void grant(GameCommand command);
     void refuse(GameCommand command);
 
     // For a new link. Nothing is taken back, since the log-on brings the server's own counts.

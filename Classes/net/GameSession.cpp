@@ -47,6 +47,7 @@ Signal<const client_game::LootDailyACK&> GameSession::loot_daily_sig;
 Signal<> GameSession::daily_reset_sig;
 Signal<const client_game::PveRapidPassACK&> GameSession::pve_rapid_pass_sig;
 Signal<> GameSession::refusal_sig;
+std::optional<GameCommand> GameSession::refused_command;
 
 void GameSession::update() {
     _write(PackageGen::create(KEEP_ALIVE_CMD));

@@ -6,6 +6,7 @@
 #include <common.pb.h>
 
 #include <chrono>
+#include <optional>
 
 #include "Classes/net/EventDispatcher.h"
 #include "Classes/net/SessionBase.h"
@@ -66,6 +67,8 @@ public:
     // No answer will come: the server refused a request, or a reconnect has replaced the link that it went
     // out on. Only a screen with a request pending reacts.
     static Signal<> refusal_sig;
+    // While refusal_sig fires for a refusal, the request that was refused; nothing for a lost link.
+    static std::optional<GameCommand> refused_command;
 
     using Dispatcher = GameEventDispatcher;
     static constexpr std::chrono::seconds update_period{12};

@@ -33,7 +33,8 @@ void GameSession::pve_rapid_pass_ack(const client_game::PveRapidPassACK& ack) {
 
 void GameSession::reset_pve_times_ack(const client_game::ResetPveTimes& ack) {
     Player& player = *Player::instance();
-    --player.pve_reset_times;
+    // With no free reset left the reset was paid for in gold, and the count stays at 0.
+    player.pve_reset_times = std::max(player.pve_reset_times - 1, 0);
     player.pve_times[ack.id()] = 0;
     reset_pve_times_sig();
 }

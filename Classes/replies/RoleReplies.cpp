@@ -82,8 +82,12 @@ void GameSession::create_role(const client_game::RoleInfo& info) {
 
 void GameSession::error(const common::Fail& fail) {
     show_fail_tip(fail);
-    OpenOrders::instance()->refuse(static_cast<GameCommand>(fail.opcode()));
+    const auto command = static_cast<GameCommand>(fail.opcode());
+    OpenOrders::instance()->refuse(command);
+    // A refusal that names no request may be for any of them.
+    if (fail.opcode() > 0) refused_command = command;
     refusal_sig();
+    refused_command.reset();
 }
 
 void GameSession::numerical_change_inform(const client_game::NumericalChangeInform& inform) {
@@ -104,6 +108,8 @@ void GameSession::daily_reset_ack(const client_game::DailyReset& reset) {
             if (info.id() == quest.id) quest = {.id = quest.id, .lv = info.lv(), .cv = info.cv()};
     }
     player.buy_times.clear();
+    // The server starts the stages' counts afresh too; kept, they would refuse fights that it allows.
+    player.pve_times.clear();
 
     player.star = MetaData::instance()->_init_stars;
     player.stars_in_round = 0;

@@ -17,6 +17,7 @@ std::vector<ArmatureData::PictureKey> read_picture_keys(const Json& bone, Names&
     std::vector<ArmatureData::PictureKey> keys;
     const auto add = [&](float time, const Json& holder) {
         const auto name = holder.at("picture").get<std::string>();
+        if (name.empty()) throw std::invalid_argument("a picture without a name");
         keys.push_back({time, index_of(pictures, name)});
         if (keys.back().picture == pictures.size()) pictures.push_back(name);
     };

@@ -1,6 +1,8 @@
 #include "Engine/io/Json.h"
 
 #include <charconv>
+#include <limits>
+#include <utility>
 
 #include "Engine/io/Files.h"
 
@@ -28,6 +30,17 @@ float read_number(const Json& value) {
 float read_number(const Json& object, const char* key, float fallback) {
     const auto found = object.find(key);
     return found == object.end() ? fallback : read_number(*found);
+}
+
+int read_integer(const Json& object, const char* key, int fallback) {
+    const auto found = object.find(key);
+    if (found == object.end()) return fallback;
+    // Compared before any conversion, which would be undefined for a number out of range.
+    const bool fits = found->is_number_unsigned()
+                          ? found->get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                          : found->is_number_integer() && std::in_range<int>(found->get<std::int64_t>());
+    if (!fits) throw std::out_of_range(found->dump() + " is no whole number of the int's range");
+    return found->get<int>();
 }
 
 void from_json(const Json& value, Vec2& point) {

@@ -17,6 +17,8 @@ Json read_json(std::string_view file);
 // A number that stays sane through any arithmetic that a frame does with it.
 float read_number(const Json& value);
 float read_number(const Json& object, const char* key, float fallback);
+// A whole number that an int holds.
+int read_integer(const Json& object, const char* key, int fallback);
 
 // [x, y], or one number for both.
 void from_json(const Json& value, Vec2& point);

@@ -13,9 +13,12 @@ using Nodes = std::vector<std::shared_ptr<Node>>;
 void collect_touchable(Node& node, Nodes& found) {
     if (!node.is_visible() || !node.is_enabled()) return;
     bool own_turn_taken = !node.is_touchable();
-    for (const auto& child : node.children_by_z() | std::views::reverse) {
-        if (child->z() < 0 && !std::exchange(own_turn_taken, true)) found.push_back(node.shared_from_this());
-        collect_touchable(*child, found);
+    // Iterators, not views::reverse, which clang 14 cannot take from this standard library.
+    const std::span<Node* const> children = node.children_by_z();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->z() < 0 && !std::exchange(own_turn_taken, true))
+            found.push_back(node.shared_from_this());
+        collect_touchable(**child, found);
     }
     if (!own_turn_taken) found.push_back(node.shared_from_this());
 }

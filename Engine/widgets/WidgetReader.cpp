@@ -131,7 +131,7 @@ WidgetPtr read_check_box(const Json& source) {
 WidgetPtr read_text_field(const Json& source) {
     auto field = std::make_shared<TextField>(read_text_style(source));
     field->set_placeholder(word(source, "placeholder"))
-        .set_max_length(source.value("max_length", std::size_t{0}))
+        .set_max_length(static_cast<std::size_t>(std::max(0, read_integer(source, "max_length", 0))))
         .set_password(source.value("password", false))
         .set_text(word(source, "text"))
         .set_picture(word(source, "picture"));
@@ -160,8 +160,8 @@ void read_common(const Json& source, Widget& widget) {
     if (source.contains("size")) widget.set_size(source.at("size").get<Size>());
     widget.set_bright(source.value("bright", true))
         .set_name(word(source, "name"))
-        .set_tag(source.value("tag", no_tag))
-        .set_z(source.value("z", 0))
+        .set_tag(read_integer(source, "tag", no_tag))
+        .set_z(read_integer(source, "z", 0))
         .set_position(source.value("at", Vec2{}))
         .set_anchor(source.value("anchor", widget.anchor()))
         .set_scale(source.value("scale", Vec2{1, 1}))

@@ -66,7 +66,9 @@ public:
 
     ~Changes() {
         std::error_code ignored;
-        for (const auto& [target, backup] : _made | std::views::reverse) {
+        // Iterators, not views::reverse, which clang 14 cannot take from this standard library.
+        for (auto change = _made.rbegin(); change != _made.rend(); ++change) {
+            const auto& [target, backup] = *change;
             if (backup.empty()) {
                 fs::remove(target, ignored);
             } else {

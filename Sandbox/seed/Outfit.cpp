@@ -31,8 +31,8 @@ void form_up(Role& role, FormationLimits limits) {
     std::vector<int> field, reserve;
     for (const Hero& hero : role.info.chesses())
         (std::ssize(field) < limits.field ? field : reserve).push_back(hero.id());
-    std::ranges::stable_partition(field,
-                                  [&](int id) { return role.tables.chess(id)->attacktype() == warrior; });
+    std::stable_partition(field.begin(), field.end(),
+                          [&](int id) { return role.tables.chess(id)->attacktype() == warrior; });
 
     role.info.mutable_tacinfo()->clear_info();
     for (std::size_t i = 0; i < field.size(); ++i)

@@ -1,6 +1,6 @@
 #include "Sandbox/seed/Seed.h"
 
-#include <ranges>
+#include <span>
 
 #include "Sandbox/rules/Heroes.h"
 #include "Sandbox/rules/Rivalry.h"
@@ -78,7 +78,7 @@ void add_guilds(World& world, std::vector<Role>& members) {
         guild.set_lv(static_cast<int>(guild_names.size() - number));
         // The first guilds are the larger ones.
         const std::size_t size = 8 - number;
-        for (Role& member : members | std::views::drop(guild_names.size()))
+        for (Role& member : std::span(members).subspan(guild_names.size()))
             if (!member.saved.has_guild_id() && std::cmp_less(guild.member_size(), size))
                 join_guild(member, guild);
         add_guild_history(guild, world.now().stamp());

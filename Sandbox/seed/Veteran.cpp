@@ -100,12 +100,14 @@ void make_progress(Role& role) {
     info.set_gold(18'650);
     info.set_honor(4'320);
     info.set_hireincomemoney(2'400);
-    info.set_bestnuminround(17);
-    info.set_beststarsinround(96);
     role.saved.set_boss_damage(36'500);
     role.saved.set_free_copper_recruit_at(role.world.now().seconds + 7 * minute);
 
     record_charge(role, 6'200);
+    // Today's climb fell after floor 17, and its stars bought three blessings.
+    info.set_bestnuminround(17);
+    info.set_beststarsinround(90);
+    info.set_rankpvetimes(info.rankpvetimes() - 1);
     for (int level = 1; level <= 2; ++level) info.set_viplvgifttaken(level - 1, true);
 
     // Two days claimed, one missed, one left to claim, and today.

@@ -6,10 +6,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <version>
+
+#ifdef __cpp_lib_source_location
+#include <source_location>
+#endif
 
 #include "Classes/app/GameApplication.h"
 #include "Engine/scene/Director.h"
@@ -21,6 +25,29 @@ class Window;
 
 namespace driver {
 
+#ifdef __cpp_lib_source_location
+using SourcePlace = std::source_location;
+#else
+// The part of std::source_location that the harness uses, for clang 14: its standard library's needs a
+// builtin that this clang lacks.
+class SourcePlace {
+public:
+    static constexpr SourcePlace current(const char* file = __builtin_FILE(),
+                                         unsigned line = __builtin_LINE()) noexcept {
+        SourcePlace place;
+        place._file = file;
+        place._line = line;
+        return place;
+    }
+    constexpr const char* file_name() const noexcept { return _file; }
+    constexpr unsigned line() const noexcept { return _line; }
+
+private:
+    const char* _file = "";
+    unsigned _line = 0;
+};
+#endif
+
 class DriveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -28,7 +55,7 @@ public:
 
 // A path to a node (see Stage.h), which remembers the line that wrote it.
 struct Path {
-    using Place = std::source_location;
+    using Place = SourcePlace;
 
     Path(std::string text, Place place = Place::current()) : text(std::move(text)), place(place) {}
     Path(const char* text, Place place = Place::current()) : text(text), place(place) {}
@@ -39,7 +66,7 @@ struct Path {
 
 class Harness {
 public:
-    using Place = std::source_location;
+    using Place = SourcePlace;
     using WallTime = std::chrono::system_clock::time_point;
 
     static constexpr float patience_seconds = 120;

@@ -11,10 +11,12 @@ void FightRequest::send(FightHandOver hand_over, GameCommand command, const Mess
     const NodeRef<Node> cover = hand_over.return_to != ReturnTo::world_boss
                                     ? open_screen<ToFightUILoading>(_screen, above_all)
                                     : nullptr;
-    _pending.begin([cover, undo = std::move(undo)] {
-        if (cover) cover->remove();
-        if (undo) undo();
-    });
+    _pending.begin(
+        [cover, undo = std::move(undo)] {
+            if (cover) cover->remove();
+            if (undo) undo();
+        },
+        command);
     FightUI::expect(std::move(hand_over));
     ::send(command, request);
 }

@@ -17,8 +17,8 @@ public:
     explicit FightRequest(engine::Node& screen) : _screen(screen), _pending(screen) {}
 
     // Covers the screen (except for the world boss), sends the request and tells the battle screen what is
-    // coming. A refusal or a reconnect takes the cover away and runs `undo`. While one request is pending,
-    // another is ignored.
+    // coming. A refusal of that request or a reconnect takes the cover away and runs `undo`. While one
+    // request is pending, another is ignored.
     void send(FightHandOver hand_over, GameCommand command, const Message& request,
               std::function<void()> undo = {});
     bool is_pending() const { return _pending.is_pending(); }

@@ -156,12 +156,25 @@ bool ItemPopup::_show(int id, int count) {
 
 bool PurchasePopup::init() {
     listen(GameSession::buy_random_box_sig, [this](const client_game::BuyACK& ack) {
+        // Purchases are answered in turn, and each is settled just before its answer goes out.
+        if (_order && (_answered || !_order->granted)) return;
+        _answered = _order != nullptr;
         const bool was_empty = _purchase.end();
         const bool shown = ack.items_size() > 0 && _show(ack.items(0).itemid(), ack.items(0).num());
         if (was_empty && !shown) close();
     });
     if (!_has_item()) _purchase.begin([this] { close(); });
     return ItemPopup::init();
+}
+
+void PurchasePopup::show_order(std::shared_ptr<const Order> order) {
+    _order = std::move(order);
+    _answered = _order->granted || _order->failed;
+    if (_purchase.is_pending()) _await_refusal();
+}
+
+void PurchasePopup::_await_refusal() {
+    _purchase.begin([this] { _order->failed ? close() : _await_refusal(); });
 }
 
 // ---- Goods, gems, formulas and books

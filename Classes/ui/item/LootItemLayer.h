@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "Classes/model/OpenOrders.h"
 #include "Classes/ui/kit/PendingRequest.h"
 #include "Classes/ui/kit/Screen.h"
 
@@ -63,8 +64,16 @@ public:
     PurchasePopup() = default;
     bool init() override;
 
+    // Ties the popup to the purchase that it shows, for when others may be under way: the answers to the
+    // others leave it as it is, and only the refusal of its own takes an empty popup away.
+    void show_order(std::shared_ptr<const Order> order);
+
 private:
+    void _await_refusal();
+
     PendingRequest _purchase{*this};
+    std::shared_ptr<const Order> _order;
+    bool _answered = false;  // the order's own answer has been shown
 };
 
 class LootGoodLayer : public PurchasePopup {

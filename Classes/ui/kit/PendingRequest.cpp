@@ -6,9 +6,10 @@ PendingRequest::PendingRequest(engine::Node& screen) {
     screen.while_on_stage([this] { return GameSession::refusal_sig.connect([this] { _refused(); }); });
 }
 
-void PendingRequest::begin(std::function<void()> undo) {
+void PendingRequest::begin(std::function<void()> undo, std::optional<GameCommand> command) {
     _pending = true;
     _undo = std::move(undo);
+    _command = command;
 }
 
 bool PendingRequest::end() {
@@ -17,6 +18,8 @@ bool PendingRequest::end() {
 }
 
 void PendingRequest::_refused() {
+    const std::optional<GameCommand>& refused = GameSession::refused_command;
+    if (_command && refused && *refused != *_command) return;
     const auto undo = std::move(_undo);
     if (end() && undo) undo();
 }

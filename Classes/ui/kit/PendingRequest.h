@@ -6,6 +6,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "Shared/Commands.h"
 
 #include "Engine/scene/Node.h"
 
@@ -16,8 +19,9 @@ public:
     PendingRequest(const PendingRequest&) = delete;
     PendingRequest& operator=(const PendingRequest&) = delete;
 
-    // `undo` runs if the server refuses, or the link is replaced, before end().
-    void begin(std::function<void()> undo = {});
+    // `undo` runs if the server refuses, or the link is replaced, before end(). Given a command, only a
+    // refusal of that command counts.
+    void begin(std::function<void()> undo = {}, std::optional<GameCommand> command = {});
     // Tells whether a request was pending.
     bool end();
     bool is_pending() const { return _pending; }
@@ -27,4 +31,5 @@ private:
 
     bool _pending = false;
     std::function<void()> _undo;
+    std::optional<GameCommand> _command;
 };

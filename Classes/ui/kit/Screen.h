@@ -83,13 +83,18 @@ private:
 
     template <class Callable>
     static auto _callable(Callable callable) {
-        return [callable](auto&&... args) {
-            if constexpr (std::is_invocable_v<const Callable&, decltype(args)...>) {
-                callable(args...);
-            } else {
-                callable();
-            }
-        };
+        return [callable](auto&&... args) { _call(callable, args...); };
+    }
+
+    // A template of its own, so that both calls depend on the arguments: clang checks a call that does not
+    // as soon as the lambda above is made.
+    template <class Callable, class... Args>
+    static void _call(const Callable& callable, Args&... args) {
+        if constexpr (std::is_invocable_v<const Callable&, Args&...>) {
+            callable(args...);
+        } else {
+            callable();
+        }
     }
 
     Widget* _root = nullptr;

@@ -64,6 +64,7 @@ bool DetailSmallStageLayer::init() {
 
     listen(GameSession::hire_chess_sig, &DetailSmallStageLayer::_show_mercenaries);
     listen(GameSession::reset_pve_times_sig, &DetailSmallStageLayer::_reset_done);
+    listen(GameSession::daily_reset_sig, &DetailSmallStageLayer::draw_ui);
     send(GameCommand::chess_to_hire);
     return true;
 }
@@ -135,7 +136,7 @@ void DetailSmallStageLayer::_draw_reset() {
 void DetailSmallStageLayer::reset_click() {
     if (!has_free_reset() && Player::instance()->gold < _reset_price())
         return TipsMsg::instance()->show(tip::not_enough, Localization::instance()->gold_name);
-    _reset.begin([this] { draw_ui(); });
+    _reset.begin([this] { draw_ui(); }, GameCommand::reset_pve_times);
     _reset_button->set_touchable(false);
     client_game::ResetPveTimes request;
     request.set_id(_stage_id);

@@ -59,6 +59,7 @@ bool PveLayer::init() {
 
     listen(GameSession::pve_rapid_pass_sig, &PveLayer::refresh_list);
     listen(GameSession::reset_pve_times_sig, &PveLayer::refresh_list);
+    listen(GameSession::daily_reset_sig, &PveLayer::refresh_list);
     refresh();
     tactics_not_full_notice();
     return true;
@@ -98,11 +99,13 @@ void PveLayer::_build_pages() {
 }
 
 // The chapter that a battle was started from, or the next if that battle finished it; else the newest.
+// A chapter is finished at the difficulty that it was fought at: on normal or hard its last stage has long
+// been won on easy, and a lost fight must not lead on to a chapter that is still closed.
 int PveLayer::_chapter_to_show() {
     Player& player = *Player::instance();
     const int fought_in = std::exchange(player.return_big_scene_id, Player::none);
-    const bool finished =
-        player.marked_last_stage_id != Player::none && player.has_passed(player.marked_last_stage_id);
+    const bool finished = player.marked_last_stage_id != Player::none &&
+                          player.pve_record(player.marked_last_stage_id, diff) > 0;
     if (finished) player.marked_last_stage_id = Player::none;
 
     if (fought_in == Player::none) {

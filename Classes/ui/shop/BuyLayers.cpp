@@ -86,8 +86,10 @@ bool ComfirmBuyLayer::init() {
 
 void ComfirmBuyLayer::btn_buy_click() {
     // A box of no known kind counts as a chest of goods.
-    if (!open_item_popup(*parent(), ItemOccasion::box_ordered, _ware.item.id))
-        open_screen<LootGoodLayer>(*parent(), {});
-    send_order(_ware.sale);
+    auto* popup =
+        dynamic_cast<PurchasePopup*>(open_item_popup(*parent(), ItemOccasion::box_ordered, _ware.item.id));
+    if (!popup) popup = open_screen<LootGoodLayer>(*parent(), {});
+    const auto order = send_order(_ware.sale);
+    if (popup) popup->show_order(order);
     close();
 }

@@ -24,9 +24,12 @@ void ShopHonorUI::refresh() {
 // Whether the honor is enough is left to the server.
 void ShopHonorUI::btn_buy_click(const Ware& ware) {
     switch (ware.item.type) {
-        case item_type::random_bag:
-            open_screen<RandomBagTreasureLayer>(*this, RandomBagTreasureLayer::placement);
-            [[fallthrough]];
+        case item_type::random_bag: {
+            auto* const popup = open_screen<RandomBagTreasureLayer>(*this, RandomBagTreasureLayer::placement);
+            const auto order = send_order(ware.sale);
+            if (popup) popup->show_order(order);
+            break;
+        }
         case item_type::fixed_bag: send_order(ware.sale); break;
         default: open<BatchBuyUI>(ware, BatchBuyUI::PRICE_TYPE::honor);
     }

@@ -83,6 +83,9 @@ void ShopScreen::show_bought_good() {
     refresh();
     std::erase_if(_bought, [](const auto& order) { return order->failed; });
     if (_bought.empty()) return;
-    open_item_popup(*this, ItemOccasion::bought, _bought.front()->subject_id, _bought.front()->count);
+    const std::shared_ptr<const Order> order = _bought.front();
     _bought.pop_front();
+    if (auto* const popup = dynamic_cast<PurchasePopup*>(
+            open_item_popup(*this, ItemOccasion::bought, order->subject_id, order->count)))
+        popup->show_order(order);
 }

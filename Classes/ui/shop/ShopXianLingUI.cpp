@@ -86,9 +86,12 @@ void ShopXianLingUI::btn_buy_click(const Ware& ware) {
     const auto& [sale, item] = ware;
     if (!can_pay(sale.pricetype(), sale.price())) return;
 
-    if (item.type == item_type::random_bag)
-        open_screen<RandomBagTreasureLayer>(*this, RandomBagTreasureLayer::placement);
+    RandomBagTreasureLayer* const box =
+        item.type == item_type::random_bag
+            ? open_screen<RandomBagTreasureLayer>(*this, RandomBagTreasureLayer::placement)
+            : nullptr;
     const auto order = _orders[sale.id()] = send_order(sale, {.command = GameCommand::market_buy});
+    if (box) box->show_order(order);
     if (item.type != item_type::random_bag && item.type != item_type::fixed_bag) add_item_bought(order);
     reload_in_place(*_table);
 }

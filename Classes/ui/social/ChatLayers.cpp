@@ -109,10 +109,10 @@ bool ChatGuildLayer::init() {
         {.cell_size = _row.size(),
          .count = [this] { return static_cast<int>(_messages.size()); },
          .fill = [this](TableCell& cell) { show_line(_row.in(cell), line_of(_messages[cell.index()])); }});
-    listen(GameSession::guild_member_add_inform_sig, [this] { draw_ui(); });
-    listen(GameSession::guild_member_del_inform_sig, [this] { draw_ui(); });
-    listen(GameSession::guild_member_lv_change_inform_sig, [this] { draw_ui(); });
-    listen(GameSession::guild_message_flood_sig, &ChatGuildLayer::draw_ui);
+    listen(GameSession::guild_member_add_inform_sig, &ChatGuildLayer::guild_member_add);
+    listen(GameSession::guild_member_del_inform_sig, &ChatGuildLayer::guild_member_del);
+    listen(GameSession::guild_member_lv_change_inform_sig, &ChatGuildLayer::guild_member_lv_change);
+    listen(GameSession::guild_message_flood_sig, &ChatGuildLayer::guild_message_flood);
     draw_ui();
     return true;
 }
@@ -137,8 +137,12 @@ void ChatGuildLayer::switch_btn_click() {
     close();
 }
 
-void ChatGuildLayer::draw_ui() {
+void ChatGuildLayer::init_resource() {
     _messages = Player::instance()->guild_messages;
+}
+
+void ChatGuildLayer::draw_ui() {
+    init_resource();
     _table->reload();
     if (_table->offset().y < 0) _table->jump_to_end();
 }

@@ -65,6 +65,12 @@ public:
 private:
     void say(const ChatLine& line) override;
     void switch_btn_click() override;
+    // The pushes have put their messages in the player's state already.
+    void guild_member_add() { draw_ui(); }
+    void guild_member_del() { draw_ui(); }
+    void guild_member_lv_change() { draw_ui(); }
+    void guild_message_flood() { draw_ui(); }
+    void init_resource();
     void draw_ui();
 
     TableView* _table = nullptr;

@@ -61,6 +61,11 @@ void PlayerListScreen::bind_row_button(const Widget& row, std::string_view name,
 bool FriendLayer::init() {
     const Widget& root = add_layout("scene/main_ui/friends.ExportJson");
     on_tap(root.get<Button>("Button_close"), &FriendLayer::close, Feedback::none);
+    on_tap(root.get<Button>("Button_freinds"), &FriendLayer::friend_clicked, Feedback::none);
+    on_tap(root.get<Button>("Button_plunder"), &FriendLayer::plunder, Feedback::none);
+    on_tap(root.get<Button>("Button_arena"), &FriendLayer::arena, Feedback::none);
+    on_tap(root.get<Button>("Button_system"), &FriendLayer::system, Feedback::none);
+    on_tap(root.get<Button>("Button_enemy"), &FriendLayer::enemy, Feedback::none);
     on_tap(root.get<Button>("Button_add_freinds"), &FriendLayer::add_freind, Feedback::press);
     on_tap(root.get<Button>("Button_apply"), &FriendLayer::freind_apply, Feedback::press);
     _show_count(0);
@@ -81,8 +86,7 @@ void FriendLayer::draw_ui() {
         show_text(row, "Label_level", player.lv);
         bind_row_button(row, "Button_delete", friends_text::remove,
                         [this, id = player.id] { delete_friend(id); });
-        // The protocol has no private messages.
-        bind_row_button(row, "Button_message", friends_text::message, [] {});
+        bind_row_button(row, "Button_message", friends_text::message, [this] { friend_msg(); });
     });
 }
 
@@ -117,6 +121,10 @@ bool AddFriend::init() {
 }
 
 void AddFriend::refresh() {
+    draw_ui();
+}
+
+void AddFriend::draw_ui() {
     const Player& player = *Player::instance();
     draw_rows(player.found_players.empty() ? player.recommend_friends : player.found_players,
               [this](Widget& row, const RoleBriefInfo& other) {
@@ -139,7 +147,7 @@ void AddFriend::search_clicked() {
 void AddFriend::friend_apply(const std::string& id) {
     send_id<client_game::ApplyFriend>(GameCommand::apply_friend, id);
     Player::instance()->delete_recommends(id);
-    refresh();
+    draw_ui();
 }
 
 // ---- Answering requests
@@ -154,13 +162,17 @@ bool FriendApplyToMe::init() {
 }
 
 void FriendApplyToMe::refresh() {
+    draw_ui();
+}
+
+void FriendApplyToMe::draw_ui() {
     draw_rows(Player::instance()->friend_applies, [this](Widget& row, const RoleBriefInfo& applicant) {
         show_text(row, "Label_level", applicant.lv);
         show_text(row, "Label_level_unit", friends_des(friends_text::level));
         bind_row_button(row, "Button_deny", friends_text::refuse,
-                        [this, id = applicant.id] { _answer(GameCommand::deny_apply, id); });
+                        [this, id = applicant.id] { deny_apply(id); });
         bind_row_button(row, "Button_agree", friends_text::accept,
-                        [this, id = applicant.id] { _answer(GameCommand::agree_apply, id); });
+                        [this, id = applicant.id] { agree_apply(id); });
     });
 }
 
@@ -169,9 +181,18 @@ void FriendApplyToMe::close() {
     remove();
 }
 
+void FriendApplyToMe::deny_apply(const std::string& id) {
+    _answer(GameCommand::deny_apply, id);
+}
+
 // A new friend shows when the server next sends the list of friends.
+void FriendApplyToMe::agree_apply(const std::string& id) {
+    _answer(GameCommand::agree_apply, id);
+}
+
+// Both answers carry the same message.
 void FriendApplyToMe::_answer(GameCommand answer, const std::string& id) {
     send_id<client_game::AgreeApply>(answer, id);
     Player::instance()->delete_friend_apply(id);
-    refresh();
+    draw_ui();
 }

@@ -25,6 +25,13 @@ public:
 
 private:
     void draw_ui();
+    // The tabs and a row's message button: the protocol has nothing behind them yet.
+    void friend_clicked() {}
+    void plunder() {}
+    void arena() {}
+    void system() {}
+    void enemy() {}
+    void friend_msg() {}
     void add_freind();
     void freind_apply();
     void delete_friend(const std::string& id);
@@ -39,6 +46,7 @@ public:
     void close() override;
 
 private:
+    void draw_ui();
     void search_clicked();
     void friend_apply(const std::string& id);
 
@@ -52,5 +60,8 @@ public:
     void close() override;
 
 private:
+    void draw_ui();
+    void deny_apply(const std::string& id);
+    void agree_apply(const std::string& id);
     void _answer(GameCommand answer, const std::string& id);
 };

@@ -31,11 +31,11 @@ TextField& GuildlessScreen::build(std::string_view layout, Tab current) {
     const auto& menu = root.get<Widget>("Panel_menu");
     auto& join = menu.get<Button>("Button_join");
     auto& create = menu.get<Button>("Button_create");
-    on_tap(menu.get<Button>("Button_close"), &GuildlessScreen::close, Feedback::sound);
-    on_tap(
-        join, [this] { switch_to<GuildJoinLayer>({}); }, Feedback::sound);
-    on_tap(
-        create, [this] { switch_to<GuildCreateLayer>({}); }, Feedback::sound);
+    on_tap(menu.get<Button>("Button_close"), &GuildlessScreen::close_btn_click, Feedback::sound);
+    join.set_tag(0);
+    create.set_tag(1);
+    on_tap(join, &GuildlessScreen::switch_btn_click, Feedback::sound);
+    on_tap(create, &GuildlessScreen::switch_btn_click, Feedback::sound);
     set_available(join, current != Tab::join);
     set_available(create, current != Tab::create);
     return root.get<TextField>("TextField_name").set_max_length(longest_name);
@@ -44,14 +44,31 @@ TextField& GuildlessScreen::build(std::string_view layout, Tab current) {
 void GuildlessScreen::offer_guild(const Widget& row, const GuildInfo& guild) {
     show_text(row, "Label_guild_name", guild.name());
     show_text(row, "LabelBMFont_id", guild.membercount(), "/", guild_capacity);
-    client_game::JoinGuild request;
-    request.set_id(guild.id());
-    const auto join_btn_click = [request] { send(GameCommand::join_guild, request); };
-    on_tap(row.get<Button>("Button_join"), join_btn_click, Feedback::press_and_sound);
+    on_tap(
+        row.get<Button>("Button_join"), [this, id = guild.id()] { join_btn_click(id); },
+        Feedback::press_and_sound);
 }
 
-void GuildlessScreen::enter_home() {
+void GuildlessScreen::join_guild_ack() {
     switch_to<GuildHomeLayer>({});
+}
+
+void GuildlessScreen::close_btn_click() {
+    close();
+}
+
+void GuildlessScreen::switch_btn_click(const Widget& tab) {
+    if (tab.tag() == 1) {
+        switch_to<GuildCreateLayer>({});
+    } else {
+        switch_to<GuildJoinLayer>({});
+    }
+}
+
+void GuildlessScreen::join_btn_click(const std::string& id) {
+    client_game::JoinGuild request;
+    request.set_id(id);
+    send(GameCommand::join_guild, request);
 }
 
 // ---- Joining
@@ -68,9 +85,14 @@ bool GuildJoinLayer::init() {
                .fill = [this](TableCell& cell) { offer_guild(_row.in(cell), _found.info(cell.index())); }});
 
     listen(GameSession::search_guild_sig, &GuildJoinLayer::search_guild_ack);
-    listen(GameSession::join_guild_sig, &GuildJoinLayer::enter_home);
+    listen(GameSession::join_guild_sig, &GuildJoinLayer::join_guild_ack);
+    draw_ui();
     send(GameCommand::list_guilds);
     return true;
+}
+
+void GuildJoinLayer::draw_ui() {
+    _table->reload();
 }
 
 void GuildJoinLayer::search_btn_click() {
@@ -88,7 +110,7 @@ void GuildJoinLayer::search_btn_click() {
 void GuildJoinLayer::search_guild_ack(const client_game::SearchGuildACK& ack) {
     _found = ack;
     root().get<Widget>("Label_empty").set_visible(_found.info().empty());
-    _table->reload();
+    draw_ui();
 }
 
 bool GuildSearchLayer::init() {
@@ -98,7 +120,7 @@ bool GuildSearchLayer::init() {
     on_tap(_search->get<Button>("Button_serch"), &GuildSearchLayer::search_btn_click, Feedback::sound);
     on_tap(_result->get<Button>("Button_serch"), &GuildSearchLayer::goto_btn_click, Feedback::sound);
     listen(GameSession::search_guild_sig, &GuildSearchLayer::search_guild_ack);
-    listen(GameSession::join_guild_sig, &GuildSearchLayer::enter_home);
+    listen(GameSession::join_guild_sig, &GuildSearchLayer::join_guild_ack);
     return true;
 }
 
@@ -125,8 +147,12 @@ bool GuildCreateLayer::init() {
            Feedback::press_and_sound);
     show_text(root(), "Label_level", founder_level);
     show_text(root(), "Label_price", founding_price);
-    listen(GameSession::create_guild_sig, &GuildCreateLayer::enter_home);
+    listen(GameSession::create_guild_sig, &GuildCreateLayer::create_guild_ack);
     return true;
+}
+
+void GuildCreateLayer::create_guild_ack() {
+    join_guild_ack();
 }
 
 void GuildCreateLayer::create_btn_click() {
@@ -146,23 +172,46 @@ void GuildCreateLayer::create_btn_click() {
 
 bool GuildHomeLayer::init() {
     const Widget& root = add_layout("scene/main_ui/guild_home.ExportJson");
-    on_tap(root.get<Button>("Button_close"), &GuildHomeLayer::close, Feedback::sound);
-    for (const char* door : {"Button_mobai", "Button_copies", "Button_battle"})
-        on_tap(root.get<Button>(door), &GuildHomeLayer::door_btn_click, Feedback::press_and_sound);
+    on_tap(root.get<Button>("Button_close"), &GuildHomeLayer::close_btn_click, Feedback::sound);
+    on_tap(root.get<Button>("Button_mobai"), &GuildHomeLayer::mobai_btn_click, Feedback::press_and_sound);
+    on_tap(root.get<Button>("Button_copies"), &GuildHomeLayer::fuben_btn_click, Feedback::press_and_sound);
+    on_tap(root.get<Button>("Button_battle"), &GuildHomeLayer::zhanchang_btn_click,
+           Feedback::press_and_sound);
     on_tap(root.get<Button>("Button_chat"), &GuildHomeLayer::chat_btn_click, Feedback::press_and_sound);
     show_text(root, "Label_guild_name", Player::instance()->guild_name);
 
-    _members = Player::instance()->guild_members;
     auto& list = root.get<ListView>("ListView_members");
     _row = RowTemplate(list);
-    replace_with_table(list, {.cell_size = _row.size(),
-                              .count = [this] { return static_cast<int>(_members.size()); },
-                              .fill = [this](TableCell& cell) { _fill_member(cell); }})
-        .reload();
+    _table = &replace_with_table(list, {.cell_size = _row.size(),
+                                        .count = [this] { return static_cast<int>(_members.size()); },
+                                        .fill = [this](TableCell& cell) { _fill_member(cell); }});
+    draw_ui();
     return true;
 }
 
-void GuildHomeLayer::door_btn_click() {
+void GuildHomeLayer::init_resource() {
+    _members = Player::instance()->guild_members;
+}
+
+// Only building draws: the members stay as they were when the home opened.
+void GuildHomeLayer::draw_ui() {
+    init_resource();
+    _table->reload();
+}
+
+void GuildHomeLayer::close_btn_click() {
+    close();
+}
+
+void GuildHomeLayer::mobai_btn_click() {
+    open<BuildLayer>();
+}
+
+void GuildHomeLayer::fuben_btn_click() {
+    open<BuildLayer>();
+}
+
+void GuildHomeLayer::zhanchang_btn_click() {
     open<BuildLayer>();
 }
 
@@ -176,9 +225,7 @@ void GuildHomeLayer::_fill_member(TableCell& cell) {
     show_text(row, "Label_guild_name", member.name);
     show_text(row, "Label_player_level", member.lv);
     row.get<Image>("img_vip").set_picture(concat("vip", member.viplv, ".png"));
-    // A salute is a gesture only: the protocol has no request for it.
-    on_tap(
-        row.get<Button>("Button_mobai"), [] {}, Feedback::press_and_sound);
+    on_tap(row.get<Button>("Button_mobai"), &GuildHomeLayer::cell_mobai_btn_click, Feedback::press_and_sound);
 }
 
 bool BuildLayer::init() {

@@ -17,7 +17,13 @@ protected:
     TextField& build(std::string_view layout, Tab current);
     // Fills a row or panel with a guild and the button that joins it.
     void offer_guild(const Widget& row, const GuildInfo& guild);
-    void enter_home();
+    void join_guild_ack();
+
+private:
+    void close_btn_click();
+    // The menu's tags: 0 joins, 1 founds.
+    void switch_btn_click(const Widget& tab);
+    void join_btn_click(const std::string& id);
 };
 
 class GuildJoinLayer : public GuildlessScreen {
@@ -25,6 +31,7 @@ public:
     bool init() override;
 
 private:
+    void draw_ui();
     void search_btn_click();
     void search_guild_ack(const client_game::SearchGuildACK& ack);
 
@@ -54,6 +61,7 @@ public:
 
 private:
     void create_btn_click();
+    void create_guild_ack();
 
     TextField* _name = nullptr;
 };
@@ -64,11 +72,20 @@ public:
     bool init() override;
 
 private:
-    void door_btn_click();
+    void init_resource();
+    void draw_ui();
+    void close_btn_click();
+    // The doors that lead to places still being built.
+    void mobai_btn_click();
+    void fuben_btn_click();
+    void zhanchang_btn_click();
     void chat_btn_click();
+    // A salute is a gesture only: the protocol has no request for it.
+    void cell_mobai_btn_click() {}
     void _fill_member(TableCell& cell);
 
     RowTemplate _row;
+    TableView* _table = nullptr;
     std::vector<MetaGuildMember> _members;
 };
 

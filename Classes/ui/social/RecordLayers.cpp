@@ -48,16 +48,21 @@ void show_attachments(const Widget& row, const Mail& mail) {
 
 void RecordsScreen::build(std::string_view layout, std::string_view list, Tab current) {
     const Widget& root = add_layout(layout);
-    _tabs.bind(
-        root, {"Button_plunder", "Button_system", "Button_arena"}, [this](int tab) { _switch_tab(tab); },
-        Feedback::none);
+    const auto tab_click = [this](int tab) {
+        switch (tab) {
+            case plunder_tab: return plunder_btn_click();
+            case mail_tab: return mail_btn_click();
+            case arena_tab: return rankpvp_btn_click();
+        }
+    };
+    _tabs.bind(root, {"Button_plunder", "Button_system", "Button_arena"}, tab_click, Feedback::none);
     _tabs.select(current);
     for (const Tab tab : {plunder_tab, mail_tab, arena_tab}) {
         auto& notice = _tabs.button(tab).get<Image>("img_notice");
         notice.set_visible(_unread(tab) != 0);
         if (current == mail_tab) show_text(notice, "LabelBMFont_number", _unread(tab));
     }
-    on_tap(root.get<Button>("Button_close"), &RecordsScreen::close, Feedback::press_and_sound);
+    on_tap(root.get<Button>("Button_close"), &RecordsScreen::close_btn_click, Feedback::press_and_sound);
     _list = &root.get<ListView>(list);
 }
 
@@ -75,25 +80,37 @@ int& RecordsScreen::_unread(int tab) {
                               : player.new_rank_pvp_record_num;
 }
 
-void RecordsScreen::_switch_tab(int tab) {
-    switch (tab) {
-        case plunder_tab: switch_to<RobRecordLayer>(hub_placement(hub_tag::plunder_records)); break;
-        case mail_tab: switch_to<MailLayer>(hub_placement(hub_tag::mail)); break;
-        case arena_tab: switch_to<RankPvpRecordLayer>(hub_placement(hub_tag::arena_records)); break;
-    }
+void RecordsScreen::plunder_btn_click() {
+    switch_to<RobRecordLayer>(hub_placement(hub_tag::plunder_records));
+}
+
+void RecordsScreen::mail_btn_click() {
+    switch_to<MailLayer>(hub_placement(hub_tag::mail));
+}
+
+void RecordsScreen::rankpvp_btn_click() {
+    switch_to<RankPvpRecordLayer>(hub_placement(hub_tag::arena_records));
+}
+
+void RecordsScreen::close_btn_click() {
+    close();
 }
 
 // ---- Plunder
 
 bool RobRecordLayer::init() {
     build("scene/main_ui/social_plunder.ExportJson", "ListView_plunder", plunder_tab);
-    const RowTemplate ordinary(*_list, 0);
-    const RowTemplate revenge(*_list, 1);
+    _ordinary = RowTemplate(*_list, 0);
+    _revenge = RowTemplate(*_list, 1);
+    refresh();
+    return true;
+}
+
+void RobRecordLayer::refresh() {
     const auto& records = Player::instance()->rob_records;
     begin_list(records.empty());
     for (const RobInfo& record : records)
-        _fill((record.revenge ? revenge : ordinary).append_to(*_list), record);
-    return true;
+        _fill((record.revenge ? _revenge : _ordinary).append_to(*_list), record);
 }
 
 void RobRecordLayer::_fill(const Widget& row, const RobInfo& record) {
@@ -134,9 +151,13 @@ bool MailLayer::init() {
     _one_item = RowTemplate(*_list, 1);
     _items = RowTemplate(*_list, 2);
     listen(GameSession::get_mail_attachment_sig, &MailLayer::_redraw_in_place);
-    listen(GameSession::new_mail_inform_sig, &MailLayer::draw_ui);
+    listen(GameSession::new_mail_inform_sig, &MailLayer::refresh);
     draw_ui();
     return true;
+}
+
+void MailLayer::refresh() {
+    draw_ui();
 }
 
 void MailLayer::draw_ui() {
@@ -145,17 +166,22 @@ void MailLayer::draw_ui() {
     for (const auto& mail : mails) {
         const Widget* const row = _append_row(*mail);
         if (!row) continue;
-        client_game::GetMailAttachment request;
-        request.set_id(mail->id);
-        const auto check_btn_click = [request] { send(GameCommand::get_mail_attachment, request); };
-        on_tap(row->get<Button>("Button_get"), check_btn_click, Feedback::press);
+        on_tap(
+            row->get<Button>("Button_get"), [this, id = mail->id] { check_btn_click(id); }, Feedback::press);
     }
+}
+
+// The row goes once the server confirms.
+void MailLayer::check_btn_click(const std::string& mail_id) {
+    client_game::GetMailAttachment request;
+    request.set_id(mail_id);
+    send(GameCommand::get_mail_attachment, request);
 }
 
 // Whoever collects a mail far down the list stays there.
 void MailLayer::_redraw_in_place() {
     const float top = _list->offset().y + _list->inner_size().height;
-    draw_ui();
+    refresh();
     _list->set_offset({0, top - _list->inner_size().height});
 }
 
@@ -188,9 +214,13 @@ Widget* MailLayer::_append_row(const Mail& mail) {
 bool RankPvpRecordLayer::init() {
     build("scene/main_ui/social_arena.ExportJson", "ListView_arena", arena_tab);
     _row = RowTemplate(*_list);
-    listen(GameSession::rank_pvp_record_inform_sig, &RankPvpRecordLayer::draw_ui);
+    listen(GameSession::rank_pvp_record_inform_sig, &RankPvpRecordLayer::refresh);
     draw_ui();
     return true;
+}
+
+void RankPvpRecordLayer::refresh() {
+    draw_ui();
 }
 
 void RankPvpRecordLayer::draw_ui() {

@@ -21,7 +21,11 @@ protected:
 
 private:
     static int& _unread(int tab);
-    void _switch_tab(int tab);
+    // Each tab gives way to another on the hub.
+    void plunder_btn_click();
+    void mail_btn_click();
+    void rankpvp_btn_click();
+    void close_btn_click();
 
     Tabs _tabs;
 };
@@ -38,10 +42,13 @@ protected:
     void onExit() override { record_id.clear(); }
 
 private:
+    void refresh();
     void _fill(const Widget& row, const RobInfo& record);
     void playback(const RobInfo& record);
     void rob_back(const RobInfo& record);
 
+    RowTemplate _ordinary;
+    RowTemplate _revenge;
     FightRequest _fight{*this};
 };
 
@@ -50,8 +57,10 @@ public:
     bool init() override;
 
 private:
+    void refresh();
     void draw_ui();
     void _redraw_in_place();
+    void check_btn_click(const std::string& mail_id);
     // None for a kind of mail that this client does not know.
     Widget* _append_row(const Mail& mail);
 
@@ -65,6 +74,7 @@ public:
     bool init() override;
 
 private:
+    void refresh();
     void draw_ui();
     void playback_btn_click(const RankPvpInfo& record);
 

@@ -25,6 +25,10 @@ TEST_F(BattleReplies, EveryStageFightCountsButOnlyAWinEarnsStars) {
     EXPECT_EQ(player.pve_times_today(1001), 0);
     EXPECT_EQ(player.pve_reset_times, 1);
     EXPECT_EQ(resets, 1);
+
+    player.pve_reset_times = 0;
+    push<client_game::ResetPveTimes>(GameCommand::reset_pve_times, "id: 1001");
+    EXPECT_EQ(player.pve_reset_times, 0) << "a reset paid in gold";
 }
 
 TEST_F(BattleReplies, TheTrialKeepsItsBestsAndChargesOnlyALoss) {

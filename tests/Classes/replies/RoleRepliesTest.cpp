@@ -58,8 +58,8 @@ TEST_F(RoleReplies, ANewDayResetsTheDailyStateAndNothingElse) {
     EXPECT_THAT((std::array{player.world_boss_times, player.rank_pve_times, player.pve_reset_times,
                             player.exchange_times}),
                 ElementsAre(3, 4, 5, 7));
-    EXPECT_TRUE(player.rank_pve_buffs.empty() && player.buy_times.empty() && !player.daily_gift_taken);
-    EXPECT_THAT(player.pve_times, ElementsAre(Pair(1, 1)));
+    EXPECT_TRUE(player.rank_pve_buffs.empty() && player.buy_times.empty() && player.pve_times.empty() &&
+                !player.daily_gift_taken);
     EXPECT_EQ(resets, 1);
 }
 

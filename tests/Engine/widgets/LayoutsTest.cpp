@@ -86,6 +86,7 @@ TEST_F(LayoutsTest, AMalformedFileIsRefusedByName) {
          R"("a": "b")"},
         {R"({"root": {"type": "Panel", "fill": "#12345g"}})", "not a colour"},
         {R"({"root": {"type": "Panel", "size": [1e30, 1]}})", "out of range"},
+        {R"({"root": {"type": "Panel", "tag": -1e30}})", "int"},
         {R"({"root": {"type": "Panel", "children": {}}})", "object"},
         {R"({"root": {"type": "Panel"}, "animations": {"a": {"duration": 0}}})", "no time"},
     };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <latch>
+#include <random>
 
 #include "Engine/scene/Director.h"
 #include "tests/support/LogWatch.h"
@@ -131,6 +132,31 @@ TEST_F(ResourceUpdaterTest, AHostileOrBrokenArchiveChangesNothing) {
         EXPECT_TRUE(log.take("art.zip"));
         EXPECT_EQ(tree(), before);
     }
+}
+
+TEST_F(ResourceUpdaterTest, AnArchiveDamagedAnywhereIsInstalledWholeOrNotAtAll) {
+    const std::string archive =
+        zip_of({{"ui/", "", S_IFDIR}, {"ui/old.png", "new"}, {"a/b/c", std::string(5000, 'c')}, {"d", "d"}});
+    std::mt19937 random(5);
+    int installed = 0;
+    for (int round = 0; round < 80; ++round) {
+        std::string damaged = archive;
+        for (int flip = 1 + random() % 3; flip > 0; --flip)
+            damaged[random() % damaged.size()] ^= static_cast<char>(1 << random() % 8);
+        server.publish("art.zip", damaged);
+        before = tree();
+        const std::string end = update();
+        if (end == "success") {
+            ++installed;
+        } else {
+            EXPECT_EQ(end, "error 3");
+            EXPECT_EQ(tree(), before);
+        }
+        EXPECT_FALSE(fs::exists(root.path() / "storage/.update"));
+        log.take("");
+    }
+    // Some damage lies where nothing reads it.
+    EXPECT_GT(installed, 0);
 }
 
 TEST_F(ResourceUpdaterTest, AnInstallationThatGetsStuckIsTakenBack) {

@@ -57,6 +57,27 @@ protected:
     std::string count_on_map(int id) {
         return node("ListView_xiaoguan").child(id)->get<Text>("level_number").text();
     }
+    // The campaign's part of the role, as the client has it and as the server has it.
+    void expect_campaign_equals_server() {
+        const auto campaign = [](const Player& role) {
+            std::map<std::string, int> facts;
+            for (int diff = 0; diff < difficulty::count; ++diff) {
+                for (const auto& [id, stars] : role.pve_record_by_diff(diff))
+                    if (stars != 0) facts[concat("stars of ", id, " at ", diff)] = stars;
+            }
+            for (const auto& [id, fights] : role.pve_times)
+                if (fights != 0) facts[concat("fights today at ", id)] = fights;
+            facts["free resets"] = role.pve_reset_times;
+            return facts;
+        };
+        frame();
+        const Player kept = player;
+        player.init(server->role_info(kept.name));
+        const auto on_server = campaign(player);
+        player = kept;
+        EXPECT_EQ(campaign(player), on_server);
+    }
+
     int chapter() { return node<PveLayer>("PveLayer").chapter(); }
     bool is_grey(int chapter) { return node(concat("page", chapter, "/ImageView")).color() != colors::white; }
     static const MetaPveScene& stage(int id) { return *MetaData::instance()->get_pve_scene(id); }
@@ -90,6 +111,7 @@ TEST_F(Campaign, AWonStageShowsItsLootBackOnTheMap) {
     tap("button_ok");
     EXPECT_EQ(count_on_map(1005), concat("1/", stage(1005).timesLimit));
     expect_state_equals_server();
+    expect_campaign_equals_server();
 }
 
 TEST_F(Campaign, TheMapOpensOnTheChapterThatTheLastBattleCallsFor) {
@@ -112,6 +134,20 @@ TEST_F(Campaign, TheMapOpensOnTheChapterThatTheLastBattleCallsFor) {
         EXPECT_EQ(player.return_big_scene_id, Player::none);
         tap("Button_back");
     }
+
+    // On normal the last stage has long been won on easy; only a win on normal leads on.
+    PveLayer::diff = difficulty::normal;
+    player.pve_stars[difficulty::normal][1020] = 0;
+    player.marked_last_stage_id = 1020;
+    open_map(2);
+    EXPECT_EQ(chapter(), 2);
+    EXPECT_EQ(player.marked_last_stage_id, 1020);
+    tap("Button_back");
+    player.pve_stars[difficulty::normal][1020] = 1;
+    player.marked_last_stage_id = 1020;
+    open_map(2);
+    EXPECT_EQ(chapter(), 3);
+    EXPECT_EQ(player.marked_last_stage_id, Player::none);
 }
 
 TEST_F(Campaign, OnlyReachedStagesAndChaptersAreOpen) {
@@ -203,6 +239,21 @@ TEST_F(Campaign, ARefusedFightFreesTheScreen) {
     until("FightUI");
 }
 
+TEST_F(Campaign, ARefusedMercenaryLeavesTheFightUnderWay) {
+    open_stage(1010);
+    tap("Button_freind1");
+    refuse_next(GameCommand::pve_hire_chess);
+    ignore_next(GameCommand::pve);
+    tap("DetailSmallStageLayer/Button_fight");
+    EXPECT_TRUE(shows("ToFightUILoading"));
+    EXPECT_FALSE(node("DetailSmallStageLayer/Button_fight").is_touchable());
+
+    push(GameCommand::fail,
+         whole_message<common::Fail>(concat("opCode: ", CommandNumber(GameCommand::pve).value())));
+    EXPECT_FALSE(shows("ToFightUILoading"));
+    EXPECT_TRUE(node("DetailSmallStageLayer/Button_fight").is_touchable());
+}
+
 TEST_F(Campaign, WithoutEnergyTheFightButtonOffersThePotion) {
     open_stage(1010);
     edit_role([](sandbox::Role& role) { role.info.set_energy(0); });
@@ -259,6 +310,21 @@ TEST_F(Campaign, AUsedUpStageIsResetForFreeAndThenForGold) {
     tap("Button_reset");
     EXPECT_EQ(player.gold, 0);
     EXPECT_FALSE(shows("Button_reset"));
+    expect_campaign_equals_server();
+}
+
+TEST_F(Campaign, ANewDayStartsTheCountsAfresh) {
+    const int limit = stage(1010).timesLimit;
+    set_fights_today(1010, limit);
+    open_stage(1010);
+    ASSERT_TRUE(shows("Button_reset"));
+    skip(std::chrono::hours(14));
+    until_gone("Button_reset");
+    EXPECT_EQ(text("AtlasLabel_level_number"), "0");
+    EXPECT_EQ(count_on_map(1010), concat("0/", limit));
+    expect_campaign_equals_server();
+    tap("DetailSmallStageLayer/Button_fight");
+    until("FightUI");
 }
 
 class Sweep : public Campaign {
@@ -283,6 +349,7 @@ TEST_F(Sweep, FiveFightsAreCountedAndPaid) {
     EXPECT_EQ(count_on_map(swept), concat("5/", stage(swept).timesLimit));
     EXPECT_EQ(player.energy, 15);
     expect_state_equals_server();
+    expect_campaign_equals_server();
 }
 
 TEST_F(Sweep, TheSummedLootWaitsForBothTheBarAndTheReply) {
@@ -344,6 +411,7 @@ TEST_F(Sweep, ARefusalOrAReconnectUndoesTheCountOnce) {
     reconnect();
     EXPECT_EQ(player.pve_times_today(swept), 2);
     EXPECT_TRUE(shows("Button_sweep") && !shows("img_sweep_time"));
+    expect_campaign_equals_server();
 }
 
 TEST_F(Sweep, OnlyItsOwnRefusalUndoesTheCountEvenAfterThePopupHasClosed) {

@@ -199,6 +199,23 @@ TEST_F(RewardScreens, LevelGiftsAreClaimedInOrder) {
     EXPECT_THAT(take_sounds(), IsEmpty());
 }
 
+TEST_F(RewardScreens, ANewDayRedrawsTheOpenGiftTab) {
+    tap("MainUI/Button_gift");
+    tap("Button_gift_level");
+    EXPECT_EQ(gift_states(5), "tto--");
+    const Button& claimable = row(2).get<Button>("Button_gift");
+    ASSERT_TRUE(claimable.is_touchable());
+
+    client_game::DailyReset reset;
+    *reset.mutable_quest() = quest_news({{quest_id::level_gift, 4, 48}});
+    reset.set_rankpvetimes(0);
+    push(GameCommand::daily_reset, reset);
+    EXPECT_FALSE(claimable.is_touchable());
+    EXPECT_TRUE(claimable.get("img_already").is_visible());
+    EXPECT_EQ(gift_states(5), "ttto-");
+    EXPECT_THAT(take_sounds(), Not(Contains(claim_sound)));
+}
+
 TEST_F(RewardScreens, ALevelGiftIsNotAskedForTwiceWhileItsAnswerIsOnTheWay) {
     tap("MainUI/Button_gift");
     tap("Button_gift_level");

@@ -173,6 +173,23 @@ TEST_F(ShopUITest, OneGoldShortOfThePriceOpensTheNotice) {
     expect_state_equals_server();
 }
 
+// The chooser leaves the total to the server, which refuses a batch that the gold does not cover.
+TEST_F(ShopUITest, ABatchBeyondTheGoldIsRefusedAndCountsForNothing) {
+    visit("ShopUI");
+    edit_role([](sandbox::Role& role) { role.info.set_gold(50); });
+    const int bought = potions_bought();
+    buy(0);
+    EXPECT_EQ(count_after("Button_plus"), "5");
+    EXPECT_EQ(text("img_gold/cost"), "100");
+    tap("BatchBuyUI/Button_buy");
+    EXPECT_TRUE(tip_shows("Not enough Gold."));
+    EXPECT_EQ(potions_bought(), bought);
+    change_a_currency();
+    EXPECT_FALSE(shows("LootGoodLayer"));
+    EXPECT_EQ(text("ShopUI/LabelBMFont_gold"), "50");
+    expect_state_equals_server();
+}
+
 TEST_F(ShopUITest, ABoxIsOpenedInThePopupOfItsKind) {
     const std::array<std::string, 3> kinds[] = {{"img_box2", "LootFormulaLayer", "LabelBMFont_material_name"},
                                                 {"img_box1", "LootGemLayer", "LabelBMFont_goods_name"},
@@ -191,6 +208,52 @@ TEST_F(ShopUITest, ABoxIsOpenedInThePopupOfItsKind) {
     }
     EXPECT_EQ(player.gold, gold - 300);
     expect_state_equals_server();
+}
+
+// A slow link: potions and then a box are bought before the server has answered either.
+TEST_F(ShopUITest, ABoxWaitsForItsOwnAnswerWhileAnEarlierPurchaseIsSettled) {
+    const MetaData& tables = *MetaData::instance();
+    const auto formula = std::ranges::find(tables._all_item, item_type::formula,
+                                           [](const auto& entry) { return entry.second->type; });
+    ASSERT_NE(formula, tables._all_item.end());
+    const auto answer = [](int item, int count) {
+        client_game::BuyACK ack;
+        ack.add_items()->set_itemid(item);
+        ack.mutable_items(0)->set_num(count);
+        return ack;
+    };
+    common::Fail refusal;
+    refusal.set_opcode(CommandNumber(GameCommand::buy).value());
+    const std::string box_name = "ShopUI/LootFormulaLayer/LabelBMFont_material_name";
+
+    visit("ShopUI");
+    for (const bool refused : {false, true}) {
+        ignore_next(GameCommand::buy);
+        buy_one(0);
+        buy(2);
+        ignore_next(GameCommand::buy);
+        tap("ComfirmBuyLayer/Button_buy");
+        const std::string empty = text(box_name);
+
+        if (refused) {
+            push(GameCommand::fail, refusal);
+            EXPECT_EQ(text(box_name), empty);
+            push(GameCommand::fail, refusal);
+            EXPECT_FALSE(shows("LootFormulaLayer"));
+            continue;
+        }
+        push(GameCommand::buy, answer(item_id::energy_potion, 1));
+        EXPECT_EQ(text(box_name), empty);
+        change_a_currency();
+        EXPECT_EQ(text("ShopUI/LootGoodLayer/LabelBMFont_goods_name"),
+                  tables.item_name(item_id::energy_potion));
+        push(GameCommand::buy, answer(formula->first, 1));
+        EXPECT_NE(text(box_name), empty);
+        EXPECT_EQ(text("ShopUI/LootGoodLayer/LabelBMFont_goods_name"),
+                  tables.item_name(item_id::energy_potion));
+        tap("LootGoodLayer/Button_continue");
+        tap("LootFormulaLayer/Button_close");
+    }
 }
 
 TEST_F(ShopUITest, ARefusedBoxLeavesNoEmptyPopup) {

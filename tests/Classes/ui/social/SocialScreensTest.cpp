@@ -125,6 +125,19 @@ TEST_F(SocialScreens, EveryPartOfAFriendsRowIsInViewAndItsButtonRemovesThatFrien
     EXPECT_EQ(count("row"), 5u);
 }
 
+TEST_F(SocialScreens, TheFriendListsTabsAndMessageButtonsDoNothing) {
+    open("FriendLayer");
+    const std::size_t rows = count("FriendLayer/row");
+    for (const char* button : {"Button_freinds", "Button_plunder", "Button_arena", "Button_system",
+                               "Button_enemy", "Button_message"}) {
+        ASSERT_TRUE(node(concat("FriendLayer/", button)).is_touchable()) << button;
+        tap(concat("FriendLayer/", button));
+        EXPECT_THAT(take_requests(), IsEmpty()) << button;
+    }
+    EXPECT_EQ(count("FriendLayer/row"), rows);
+    EXPECT_EQ(MainUI::this_layer->children().back().get(), &node("FriendLayer"));
+}
+
 TEST_F(SocialScreens, FoundPlayersReplaceTheRecommendedUntilTheScreenCloses) {
     open("AddFriend");
     const std::size_t recommended = count("AddFriend/row");
