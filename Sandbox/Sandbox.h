@@ -59,6 +59,9 @@ struct Options {
     // the request is carried out but its answer and pushes are lost, and the link is cut, as when a line
     // fails between the two.
     std::function<bool(GameCommand)> cut_before_answer;
+    // Called on the sandbox's thread for every frame of a game link, keep-alives too: `to_client` is false
+    // for what the client sent.
+    std::function<void(std::uint16_t command, bool to_client)> watch;
 };
 
 // Its members are for one thread, which is not the sandbox's own. Failures throw std::runtime_error.

@@ -23,7 +23,10 @@ function(ninefold_test_program name)
     add_executable(${name} ${ARGN})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE test_main GTest::gmock)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    # The tests note the game commands that cross their sockets, for Commands.EachCrossesASocket.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES ENVIRONMENT NINEFOLD_COMMAND_LOG=${PROJECT_BINARY_DIR}/tests/command_log
+                                    FIXTURES_REQUIRED command_log)
 endfunction()
 
 # ninefold_tests(<folder> LINK <library>... [PRECOMPILE <header>...])

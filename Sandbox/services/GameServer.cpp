@@ -8,6 +8,64 @@
 #include "Shared/Frame.h"
 
 namespace sandbox {
+namespace {
+
+// The command numbers of whole frames, one after another, as far as the bytes go.
+class FrameCounter {
+public:
+    explicit FrameCounter(std::function<void(std::uint16_t)> heard) : _heard(std::move(heard)) {}
+
+    void read(std::string_view bytes) {
+        for (char byte : bytes) {
+            if (_skip > 0) {
+                --_skip;
+                continue;
+            }
+            _header.push_back(byte);
+            if (_header.size() < FrameHeader::size) continue;
+            const auto header = FrameHeader::decode(
+                std::span<const char, FrameHeader::size>(_header.data(), FrameHeader::size));
+            _heard(header.command);
+            _skip = header.body_length;
+            _header.clear();
+        }
+    }
+
+private:
+    std::function<void(std::uint16_t)> _heard;
+    std::string _header;
+    std::size_t _skip = 0;
+};
+
+// Tells the watcher of every frame that passes, either way.
+class WatchedSession : public Session, private Link {
+public:
+    WatchedSession(Link& link, const GameServer::Watch& watch)
+        : _link(link),
+          _received([watch](std::uint16_t command) { watch(command, false); }),
+          _sent([watch](std::uint16_t command) { watch(command, true); }) {}
+
+    void serve(std::unique_ptr<Session> inner) { _inner = std::move(inner); }
+    Link& link() { return *this; }
+
+    void receive(std::string_view bytes) override {
+        _received.read(bytes);
+        _inner->receive(bytes);
+    }
+
+private:
+    void write(std::string_view bytes) override {
+        _sent.read(bytes);
+        _link.write(bytes);
+    }
+    void close() override { _link.close(); }
+
+    Link& _link;
+    FrameCounter _received, _sent;
+    std::unique_ptr<Session> _inner;
+};
+
+}  // namespace
 
 class GameServer::GameSession : public FrameSession {
 public:
@@ -109,7 +167,10 @@ private:
 };
 
 std::unique_ptr<Session> GameServer::open_session(Link& link) {
-    return std::make_unique<GameSession>(link, *this);
+    if (!_watch) return std::make_unique<GameSession>(link, *this);
+    auto watched = std::make_unique<WatchedSession>(link, _watch);
+    watched->serve(std::make_unique<GameSession>(watched->link(), *this));
+    return watched;
 }
 
 void GameServer::follow_clock() {

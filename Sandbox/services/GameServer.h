@@ -14,7 +14,8 @@ public:
           _accounts(accounts),
           _commands(options.test_commands),
           _intercept(options.intercept),
-          _cut_before_answer(options.cut_before_answer) {}
+          _cut_before_answer(options.cut_before_answer),
+          _watch(options.watch) {}
 
     std::unique_ptr<Session> open_session(Link& link);
     // Tells the roles that are online what the clock has brought them.
@@ -28,6 +29,7 @@ private:
     Commands _commands;
     decltype(Options::intercept) _intercept;
     decltype(Options::cut_before_answer) _cut_before_answer;
+    decltype(Options::watch) _watch;
 };
 
 }  // namespace sandbox

@@ -124,6 +124,10 @@ void SandboxTest::leave_to_hub(Place place) {
          place);
 }
 
+SandboxTest::SandboxTest(bool test_commands)
+    : server(*this, profile.path(), std::bind_front(&SandboxTest::_intercept, this),
+             std::bind_front(&SandboxTest::_cut, this), test_commands) {}
+
 void SandboxTest::edit_role(const std::function<void(sandbox::Role&)>& change) {
     server->edit_role(Player::instance()->name, change);
     frame();

@@ -24,6 +24,8 @@ class SandboxTest : public GameTest {
 public:
     using Message = google::protobuf::Message;
 
+    SandboxTest() : SandboxTest(true) {}
+
     // ---- The role that is logged on
 
     // The client hears at once of changed numbers, souls, items, quests, experience and mail.
@@ -70,6 +72,10 @@ public:
     // itself. Fails on a screen that cannot be left.
     void leave_to_hub(Place place = Place::current());
 
+protected:
+    // Without `test_commands` the sandbox refuses the developers' panel, as a player's server would.
+    explicit SandboxTest(bool test_commands);
+
 private:
     void _script(GameCommand request, std::string frames);
     void _push(const std::string& frames);
@@ -84,8 +90,7 @@ private:
     std::set<GameCommand> _to_cut;
 
 public:
-    driver::PrivateSandbox server{*this, profile.path(), std::bind_front(&SandboxTest::_intercept, this),
-                                  std::bind_front(&SandboxTest::_cut, this)};
+    driver::PrivateSandbox server;
 };
 
 // Starts in the hub, with the veteran role.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -49,11 +50,23 @@ private:
     std::vector<std::string> _arguments;
 };
 
+// Beside the commands that cross the game link, the tests that ran, so that a check can tell the whole suite.
+class NameInCommandLog : public testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const testing::TestInfo& test) override {
+        if (const char* const log = std::getenv("NINEFOLD_COMMAND_LOG"))
+            std::ofstream(log, std::ios::app)
+                << "test " << test.test_suite_name() << "." << test.name() << "\n"
+                << std::flush;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     auto listener = std::make_unique<ProcessForEachTest>(std::vector<std::string>(argv, argv + argc));
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(listener.release());
+    testing::UnitTest::GetInstance()->listeners().Append(new NameInCommandLog);
     return RUN_ALL_TESTS();
 }

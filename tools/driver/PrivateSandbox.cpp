@@ -33,20 +33,29 @@ void write_config(const std::filesystem::path& file, const sandbox::Sandbox& ser
                                            element("update_url", servers.update_url())));
 }
 
+const char* command_log() {
+    return std::getenv("NINEFOLD_COMMAND_LOG");
+}
+
 }  // namespace
 
 PrivateSandbox::PrivateSandbox(Harness& game, const std::filesystem::path& profile, Intercept intercept,
-                               Cut cut)
+                               Cut cut, bool test_commands)
     : _seconds(wall_seconds()),
       _utc_offset(utc_offset()),
       _sandbox({.assets = engine::Files::instance().package_root() / "assets",
-                .test_commands = true,
+                .test_commands = test_commands,
                 .clock =
                     [this] {
                         return sandbox::Time{_seconds, _utc_offset};
                     },
                 .intercept = std::move(intercept),
-                .cut_before_answer = std::move(cut)}),
+                .cut_before_answer = std::move(cut),
+                .watch = command_log() ? std::function([this](std::uint16_t command, bool to_client) {
+                    const std::scoped_lock lock(_mutex);
+                    _crossings.emplace(to_client, command);
+                })
+                                       : nullptr}),
       _catching_up(game.before_each_frame([this] {
           // What has been sent is served at the time it was sent, whenever the sandbox's thread gets to it.
           _sandbox.settle();
@@ -54,6 +63,16 @@ PrivateSandbox::PrivateSandbox(Harness& game, const std::filesystem::path& profi
           if (const auto now = wall_seconds(); _seconds.exchange(now) != now) _sandbox.settle();
       })) {
     write_config(profile / "data/config.xml", _sandbox);
+}
+
+PrivateSandbox::~PrivateSandbox() {
+    _sandbox.stop();
+    if (!command_log()) return;
+    std::string lines;
+    for (const auto& [to_client, command] : _crossings)
+        lines += engine::concat(to_client ? "to client " : "from client ", command, "\n");
+    // One write, so that tests that end together do not mix their lines.
+    std::ofstream(command_log(), std::ios::app) << lines << std::flush;
 }
 
 }  // namespace driver

@@ -3,6 +3,7 @@
 #include "Classes/data/Parse.h"
 #include "Classes/model/Player.h"
 #include "Classes/ui/mode/PveLayer.h"
+#include "Sandbox/rules/Role.h"
 #include "Sandbox/rules/Stages.h"
 #include "tests/support/HubTest.h"
 #include "tests/support/WholeMessage.h"
@@ -261,6 +262,23 @@ TEST_F(Campaign, WithoutEnergyTheFightButtonOffersThePotion) {
     tap("ItemUsesLayer/Button_use");
     EXPECT_EQ(text("LabelBMFont_has_energy"), "10/20");
     EXPECT_EQ(text("PveLayer/LabelBMFont_energy"), "10/20");
+}
+
+TEST_F(Campaign, WithoutAPotionEnergyIsBoughtForGold) {
+    open_stage(1010);
+    edit_role([](sandbox::Role& role) {
+        role.info.set_energy(0);
+        role.pay({item_id::energy_potion, role.count_of(item_id::energy_potion)});
+    });
+    const int gold = player.gold;
+    tap("DetailSmallStageLayer/Button_fight");
+    until("the price", [this] { return node("ItemUsesLayer/Button_buy_use").is_touchable(); });
+    tap("ItemUsesLayer/Button_buy_use");
+    EXPECT_FALSE(shows("ItemUsesLayer"));
+    EXPECT_LT(player.gold, gold);
+    EXPECT_EQ(text("LabelBMFont_has_energy"), concat(player.energy, "/20"));
+    EXPECT_GT(player.energy, 0);
+    expect_state_equals_server();
 }
 
 TEST_F(Campaign, AUsedUpStageIsResetForFreeAndThenForGold) {

@@ -1,0 +1,458 @@
+// A new role plays from the story to the last gate by touches alone, on a server without the developers'
+// commands. Whenever it is out of energy or of tries, it sleeps until they are back. It takes about a minute
+// in the default build; under the sanitizers it stops at the arena's gate.
+#include "Classes/data/GuideData.h"
+#include "Classes/data/MetaData.h"
+#include "Classes/model/ChessTactics.h"
+#include "Classes/model/Player.h"
+#include "Classes/ui/hub/GuideLayer.h"
+#include "Engine/io/Clock.h"
+#include "Shared/GameIds.h"
+#include "tests/support/HubTest.h"
+#include "tools/driver/Stage.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+#ifdef __SANITIZE_ADDRESS__
+// Under the sanitizers the whole road would outlast a test's time: there it ends at the arena's gate.
+constexpr int last_stage = gate::arena;
+#else
+constexpr int last_stage = gate::casting;
+#endif
+
+class Playthrough : public SandboxTest {
+protected:
+    Playthrough() : SandboxTest(false) { seed_randomness(11); }
+
+    // ---- The opening
+
+    void create_role() {
+        driver::sign_in(*this, "wanderer");
+        tap("LoginUI/Button_login");
+        until("CreateRoleUI");
+        tap("button_create_role_ok");
+        // The story, the opening battle and the story again, each line read to its end.
+        bool story = false, battle = false;
+        until("the hub", [&] {
+            if (shows("MainUI")) return true;
+            story = story || shows("StoryLayer");
+            battle = battle || shows("FightUI");
+            tap_at(screen_center);
+            wait(0.5f);
+            return false;
+        });
+        EXPECT_TRUE(story && battle) << "the opening was skipped";
+    }
+
+    // Touches the middle of each hole that the guides open, and anywhere to go on from their words.
+    void play_the_tutorial() {
+        until("the end of the tutorial", [this] {
+            if (is_guided()) {
+                wait(0.35f);
+                tap_at(guide_target());
+            } else if (shows("FightUI")) {
+                play_out_battle();
+            } else if (!dismiss_popups() && shows("MainUI") &&
+                       !GuideData::instance()->find(player.guide_step)) {
+                return true;
+            } else {
+                wait(0.5f);
+            }
+            return false;
+        });
+    }
+
+    // ---- Battles
+
+    // From the fight button to the screen that follows the result. Returns whether it was won.
+    bool play_out_battle() {
+        until("FightUI");
+        bool won = false;
+        bool hurried = false;
+        until("the result", [&] {
+            if (shows("Dialog")) {
+                tap_at(screen_center);
+            } else if (!hurried && shows("FightUI/Button_speed")) {
+                tap("FightUI/Button_speed");
+                hurried = true;
+            }
+            won = shows("WinInfo");
+            return shows("FightUI/Button_continue");
+        });
+        ++battles;
+        wait(3);
+        tap("FightUI/Button_continue");
+        until_gone("FightUI");
+        return won;
+    }
+
+    // The loot and notices that follow a battle or a claim.
+    bool dismiss_popups() {
+        if (shows("LootEquipmentLayer/Button_wear")) {
+            tap("LootEquipmentLayer/Button_wear");
+            until("ChessInfo");
+            wait(0.6f);
+            dress_the_hero();
+            return true;
+        }
+        for (const char* const layer :
+             {"LootGoodLayer", "LootGemLayer", "LootFormulaLayer", "LootPassiveBookLayer",
+              "LootActivityLayer", "LootEquipmentLayer", "LootSoulLayer", "LootMoneyLayer",
+              "LootItemIntroLayer", "RecruitChessInfoUI", "RecruitSoulInfoUI", "RecruitrTenGetInfoUI"}) {
+            if (!shows(layer)) continue;
+            for (const char* const button : {"Button_continue", "button_ok", "Button_close"}) {
+                const std::string path = concat(layer, "/", button);
+                if (!shows(path)) continue;
+                tap(path);
+                return true;
+            }
+        }
+        if (!shows("LootBoxLayer")) return false;
+        tap_at(screen_center);
+        return true;
+    }
+
+    // From a worn piece's card, as far as the hero's level allows.
+    void enhance_the_piece() {
+        tap("ChessEquipLayer/Button_enhance");
+        until("EquipOpLayer");
+        wait(0.6f);
+        if (node("EquipOpLayer/Button_enhance_max").is_touchable()) {
+            tap("EquipOpLayer/Button_enhance_max");
+            wait(1);
+            ++enhancements;
+        }
+        tap("EquipOpLayer/Button_close");
+        until_gone("EquipOpLayer");
+    }
+
+    // On the hero's page: an empty slot takes the first piece offered, and a worn one is enhanced.
+    void dress_the_hero() {
+        for (int slot = 0; slot < 4; ++slot) {
+            tap(concat("ChessInfo/equip_img", slot));
+            wait(0.6f);
+            if (shows("ChangeEquipLayer")) {
+                if (const auto piece = first_in_view("ChangeEquipLayer/Button_on"))
+                    tap(*piece);
+                else
+                    tap("ChangeEquipLayer/Button_close");
+            } else if (shows("ChessEquipLayer")) {
+                enhance_the_piece();
+            }
+            wait(0.6f);
+        }
+        tap("ChessInfo/Button_close");
+    }
+
+    void settle_popups() {
+        while (dismiss_popups()) wait(0.5f);
+    }
+
+    // A stage of the newest chapter on the map, counted back from the newest, fought once.
+    bool fight_stage(int back = 0) {
+        close_all();
+        bring_into_view("MainUI/Button_pve");
+        tap("MainUI/Button_pve");
+        until("PveLayer");
+        const int open = static_cast<int>(count("PveLayer/Button_stage"));
+        const std::string newest = concat("PveLayer/Button_stage[", std::max(open - 1 - back, 0), "]");
+        const int stage = node(newest).tag();
+        tap(newest);
+        until("DetailSmallStageLayer/Button_fight");
+        tap("DetailSmallStageLayer/Button_fight");
+        if (!shows("FightUI") && !wait_for_battle()) {
+            // Out of energy or of tries: put the map away and sleep.
+            close_all();
+            return false;
+        }
+        const bool won = play_out_battle();
+        until("PveLayer");
+        settle_popups();
+        close_all();
+        last_fought = stage;
+        return won;
+    }
+
+    bool wait_for_battle() {
+        for (int frames = 0; frames < 120; ++frames) {
+            if (shows("FightUI")) return true;
+            frame();
+        }
+        return false;
+    }
+
+    void close_all() {
+        for (int tries = 0; tries < 10 && !(shows("MainUI") && !shows("PveLayer")); ++tries) {
+            settle_popups();
+            for (const char* const button : {"ItemUsesLayer/Button_close",
+                                             "DetailSmallStageLayer/Button_close", "PveLayer/Button_back"}) {
+                if (shows(button)) {
+                    tap(button);
+                    break;
+                }
+            }
+        }
+    }
+
+    // ---- Between battles, what the red dots and the purse point to
+
+    void tend_the_role() {
+        close_all();
+        if (has_dot("Button_achievement")) claim_quests();
+        if (has_dot("Panel_hub/Button_gift")) claim_gifts();
+        if (has_dot("button_gift")) read_the_mail();
+        recruit();
+        fill_the_formation();
+        read_the_books();
+    }
+
+    // The experience books go to the first heroes of the list, the best.
+    void read_the_books() {
+        if (player.bag->count(item_id::xp_book) == 0) return;
+        open("MainUI/button_bag", "BagLayer");
+        const std::string book = MetaData::instance()->item_name(item_id::xp_book);
+        for (std::size_t i = 0, n = count("BagLayer/Button_use"); i < n; ++i) {
+            const std::string use = concat("BagLayer/Button_use[", i, "]");
+            if (!in_view(use) || std::ranges::count(driver::texts_below(*node(use).parent()), book) == 0)
+                continue;
+            tap(use);
+            until("ChessList");
+            wait(0.6f);
+            for (int read = 0; read < 40 && player.bag->count(item_id::xp_book) > 0; ++read) {
+                const auto hero = first_in_view("ChessList/Button_use");
+                if (!hero) break;
+                tap(*hero);
+                wait(0.3f);
+            }
+            tap("ChessList/Button_close");
+            break;
+        }
+        tap("BagLayer/Button_close");
+        close_all();
+    }
+
+    // Until the screen has come in.
+    void open(const std::string& button, const std::string& screen) {
+        tap(button);
+        until(screen);
+        wait(0.6f);
+    }
+
+    // The tab on show takes no touch.
+    void choose(const std::string& tab) {
+        if (node(tab).is_touchable()) tap(tab);
+    }
+
+    // The first match that is on screen, as a path.
+    std::optional<std::string> first_in_view(const std::string& path) {
+        for (std::size_t i = 0, n = count(path); i < n; ++i) {
+            std::string each = concat(path, "[", i, "]");
+            if (in_view(each) && node(each).is_touchable()) return each;
+        }
+        return std::nullopt;
+    }
+
+    // Swipes through a list of cards until one of these buttons is on screen.
+    std::optional<std::string> turn_pages_to(const std::string& path) {
+        for (int pages = 0; pages < 6; ++pages) {
+            if (auto found = first_in_view(path)) return found;
+            if (count(path) == 0) return std::nullopt;
+            drag(screen_center + Vec2{300, 0}, screen_center - Vec2{300, 0});
+            wait(0.6f);
+        }
+        return std::nullopt;
+    }
+
+    bool in_view(const std::string& path) {
+        return shows(path) && Rect{{}, design_size}.contains(center_of(path));
+    }
+
+    bool has_dot(const std::string& button) { return shows(concat("MainUI/", button, "/img_notice")); }
+
+    // Takes the first button of its kind for as long as it can be touched.
+    void take_all(const std::string& button) {
+        for (int taken = 0; taken < 50; ++taken) {
+            if (!shows(button) || !node(button).is_touchable()) return;
+            tap(button);
+            wait(1);
+            settle_popups();
+        }
+    }
+
+    void claim_quests() {
+        open("MainUI/Button_achievement", "AchieveLayer");
+        for (const char* const tab : {"AchieveLayer/Button_day", "AchieveLayer/Button_achievement"}) {
+            choose(tab);
+            take_all("AchieveLayer/Button_get");
+        }
+        tap("AchieveLayer/Button_close");
+    }
+
+    // Each letter's attachments, for as long as collecting one takes it away.
+    void read_the_mail() {
+        open("MainUI/button_gift", "RobRecordLayer");
+        tap("RobRecordLayer/Button_system");
+        until("MailLayer");
+        wait(0.6f);
+        for (int letters = 0; letters < 20; ++letters) {
+            const auto collect = first_in_view("MailLayer/Button_get");
+            if (!collect) break;
+            const std::size_t before = player.mails.size();
+            tap(*collect);
+            wait(1);
+            settle_popups();
+            if (player.mails.size() >= before) break;
+            ++letters_read;
+        }
+        tap("MailLayer/Button_close");
+        close_all();
+    }
+
+    void claim_gifts() {
+        open("MainUI/Panel_hub/Button_gift", "GiftSignInLayer");
+        take_all("GiftSignInLayer/Button_gift");
+        tap("GiftSignInLayer/Button_gift_level");
+        until("GiftPlayerLevelLayer");
+        take_all("GiftPlayerLevelLayer/Button_gift");
+        tap("GiftPlayerLevelLayer/Button_close");
+        close_all();
+    }
+
+    void recruit() {
+        bring_into_view("MainUI/ScrollView_pve/button_shop");
+        tap("MainUI/ScrollView_pve/button_shop");
+        until("the single recruits", [this] { return shows("RecruitChessUI/Button_copper_recruit"); });
+        for (const char* const kind :
+             {"RecruitChessUI/Button_copper_recruit/free", "RecruitChessUI/Button_silver_recruit/free"}) {
+            if (!shows(kind)) continue;
+            tap(std::string(kind).substr(0, std::string(kind).rfind('/')));
+            wait(2);
+            settle_popups();
+        }
+        tap("RecruitChessUI/button_close");
+        close_all();
+    }
+
+    // Each free place takes the best hero who is not yet in the formation.
+    void fill_the_formation() {
+        open("MainUI/button_tactics", "TacticsArrange");
+        for (int cell = 0; cell < ChessTactics::cell_count; ++cell) {
+            if (player.get_tactics()->grid[cell] > 0) continue;
+            // The formation takes the touches of its cells itself.
+            tap_at(center_of(concat("TacticsArrange/chess", cell + 1)));
+            wait(0.3f);
+            if (!shows("ChessList")) continue;
+            // Those who are placed already come first, without a button.
+            if (const auto pick = turn_pages_to("ChessList/Button_change"))
+                tap(*pick);
+            else
+                tap("ChessList/Button_close");
+            wait(0.3f);
+        }
+        tap("TacticsArrange/Button_ok");
+        close_all();
+    }
+
+    // ---- The gates
+
+    // Drags the town until the button is on screen.
+    void bring_into_view(const std::string& path) {
+        for (int drags = 0; drags < 6 && !in_view(path); ++drags) {
+            const float shift = center_of(path).x > design_size.width / 2 ? -400.f : 400.f;
+            drag(screen_center, screen_center + Vec2{shift, 0});
+            wait(0.5f);
+        }
+    }
+
+    // Before its stage falls, a gated button of the hub shows its notice and opens nothing.
+    void expect_shut(const std::string& button, const std::string& notice, const std::string& screen) {
+        close_all();
+        bring_into_view(concat("MainUI/", button));
+        tap(concat("MainUI/", button));
+        EXPECT_TRUE(shows(notice)) << button;
+        EXPECT_FALSE(shows(screen)) << button;
+        wait(4.5f);
+    }
+
+    void expect_open(const std::string& button, const std::string& screen, const std::string& way_out) {
+        close_all();
+        SCOPED_TRACE(button);
+        bring_into_view(concat("MainUI/", button));
+        open(concat("MainUI/", button), screen);
+        tap(concat(screen, "/", way_out));
+        until_gone(screen);
+    }
+
+    // ---- The guides
+
+    static bool is_guided() { return GuideLayer::guide_layer() && GuideLayer::guide_layer()->is_showing(); }
+
+    Vec2 guide_target() { return shows("YDSZ") ? node("YDSZ").position() : screen_center; }
+
+    Player& player = *Player::instance();
+    int battles = 0;
+    int enhancements = 0;
+    int letters_read = 0;
+    int last_fought = 0;
+};
+
+TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto game_started = engine::Clock::wall_now();
+    create_role();
+    play_the_tutorial();
+    ASSERT_TRUE(player.has_passed(gate::tactics_upgrade));
+    expect_open("Button_treasure", "FairyUp", "Panel_menu/Button_close");
+    expect_shut("Button_fight", "LabelBMFont_open_xianzhan", "RankLayer");
+    expect_shut("button_plunder", "LabelBMFont_open_lveduo", "PlunderUI");
+    expect_shut("button_casting", "LabelBMFont_open_zhuzao", "MakeEquipLayer");
+    // The hub's gated buttons, each tried once its stage has fallen.
+    struct Gate {
+        int stage;
+        std::string button, screen, way_out;
+        bool tried = false;
+    };
+    std::vector<Gate> gates = {{gate::arena, "Button_fight", "RankLayer", "Panel_menu/Button[1]"},
+                               {gate::plunder, "button_plunder", "PlunderUI", "Button_close"},
+                               {gate::casting, "button_casting", "MakeEquipLayer", "Button_close"}};
+    int nights = 0;
+    constexpr int patience = 20;
+    int setbacks = 0;
+    while (!player.has_passed(last_stage)) {
+        if (fight_stage()) {
+            setbacks = 0;
+            for (Gate& gate : gates) {
+                if (gate.tried || !player.has_passed(gate.stage)) continue;
+                expect_open(gate.button, gate.screen, gate.way_out);
+                gate.tried = true;
+            }
+            if (player.pve_stars[difficulty::easy].size() % 3 == 0) tend_the_role();
+            continue;
+        }
+        ASSERT_LT(++setbacks, patience)
+            << "stuck at stage " << last_fought << " with the leader at level " << player.level();
+        // Fights won earlier, for experience, until the energy or the tries are spent.
+        while (player.energy > 0 && fight_stage(1)) {
+        }
+        tend_the_role();
+        skip(12h);
+        ++nights;
+    }
+    for (const Gate& gate : gates) EXPECT_EQ(gate.tried, gate.stage <= last_stage) << gate.button;
+    for (const GameCommand command : take_requests())
+        EXPECT_LT(CommandNumber(command).value(), 20000) << "a developers' command";
+    RecordProperty("half_days_slept", nights);
+    RecordProperty("game_hours", static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(
+                                                      engine::Clock::wall_now() - game_started)
+                                                      .count()));
+    RecordProperty("battles", battles);
+    RecordProperty("enhancements", enhancements);
+    RecordProperty("letters_read", letters_read);
+    RecordProperty("wall_seconds", static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                        std::chrono::steady_clock::now() - started)
+                                                        .count()));
+}
+
+}  // namespace
