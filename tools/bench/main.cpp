@@ -375,15 +375,16 @@ int main(int argc, char** argv) {
         return add_named(subject->name,
                          [&bench, subject](benchmark::State& state) { bench.measure(*subject, state); });
     };
-    // What plays the signed-in role comes first, before the scenes make up the game's state.
+    // What plays the signed-in role comes first, before the scenes make up the game's state. Memory is
+    // measured at the hub as it stands after signing in, before any screen has opened.
+    add_named("hub_memory", [&bench](benchmark::State& state) {
+        bench.measure_hub_memory(state);
+    })->Iterations(engine::frames_per_second);
     for (const auto& [name, screen] : driver::screens()) {
         add_named("opening/" + name, [&bench, &screen](benchmark::State& state) {
             bench.measure(screen, state);
         })->Iterations(1);
     }
-    add_named("hub_memory", [&bench](benchmark::State& state) {
-        bench.measure_hub_memory(state);
-    })->Iterations(engine::frames_per_second);
     for (const bench::BenchScene* scene : bench::BenchScene::all()) {
         if (!scene->fill) add(scene);
     }
