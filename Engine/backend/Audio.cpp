@@ -84,6 +84,7 @@ void Audio::end() {
 bool Audio::_prepare(Kind kind, std::string_view file) {
     if (kind == Kind::effect && _ready_effects.contains(file)) return true;
     const auto path = Files::instance().find(file);
+    ++_load_count;
     const bool ready = path && (!_device || _device->load(kind, file, *path));
     if (!ready) log::error(path ? "malformed sound " : "missing sound ", file);
     if (ready && kind == Kind::effect) _ready_effects.emplace(file);

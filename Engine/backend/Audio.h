@@ -35,6 +35,9 @@ public:
     void play_effect(std::string_view file);
     // Decodes an effect now, so that the frame that first plays it need not.
     void preload_effect(std::string_view file) { _prepare(Kind::effect, file); }
+    // How many sound files have been opened, for checks that a frame loads nothing. Music counts as it
+    // starts, though it is read as it plays.
+    std::size_t load_count() const { return _load_count; }
 
     // From 0 to 1.
     float music_volume() const { return _music_volume; }
@@ -62,6 +65,7 @@ private:
     bool _music_paused = false;
     float _music_volume = 1;
     float _effects_volume = 1;
+    std::size_t _load_count = 0;
 };
 
 }  // namespace engine

@@ -18,12 +18,15 @@ struct Budget {
     std::optional<double> own_work_ms;
     // No frame rasterises a glyph or reads a file.
     bool still = false;
+    // No frame reads a file.
+    bool reads_nothing = false;
 };
 
 struct BenchScene {
     using Fill = std::function<void(engine::Scene&)>;
 
-    // A scene that changes as it runs says for how many frames.
+    // A scene that changes as it runs says for how many frames. Without a fill, the scene is the hub of a
+    // role that has signed in.
     BenchScene(std::string name, Budget budget, Fill fill, std::optional<int> frames = {})
         : name(std::move(name)), budget(budget), fill(std::move(fill)), frames(frames) {
         all().push_back(this);

@@ -3,13 +3,22 @@
 #include <ctime>
 #include <iostream>
 
+#include "Classes/model/Player.h"
+#include "Engine/backend/Application.h"
+#include "Engine/backend/Audio.h"
 #include "Engine/backend/Window.h"
 #include "Engine/io/Files.h"
+#include "Engine/scene/PictureCache.h"
 #include "Engine/text/GlyphAtlas.h"
 #include "tests/support/TempFolder.h"
 #include "tools/bench/BareReplay.h"
+#include "tools/bench/Battles.h"
 #include "tools/bench/BenchScene.h"
+#include "tools/bench/Memory.h"
 #include "tools/driver/Harness.h"
+#include "tools/driver/PrivateSandbox.h"
+#include "tools/driver/Screens.h"
+#include "tools/driver/SignIn.h"
 
 namespace bench {
 namespace {
@@ -17,13 +26,28 @@ namespace {
 using namespace engine;
 
 constexpr int warm_up_frames = 3;
+constexpr double frame_ms = 1000.0 / 60;
+
+// Resident memory at the hub, above that of a bare SDL window.
+constexpr double most_mib_above_bare_window = 100;
+// Between the hub after the first and after the last of these battles.
+constexpr int settling_battles = 10;
+constexpr int battles = 200;
+constexpr double most_growth_percent = 2;
+// Memory does not care how fast a battle goes, nor whether each of its frames is shown: the pictures are
+// uploaded as they load.
+constexpr float battle_time_scale = 8;
+constexpr int frames_per_drawing = 120;
 
 void print_help() {
     std::cout
         << "Usage: ninefold-bench [OPTION...]\n\n"
            "Times whole frames of sample scenes, drawn offscreen, beside a bare SDL replay of the same\n"
-           "triangles, and the opening of screens with little and with much to show. The exit status is\n"
-           "not zero if one exceeds its budget. The options are those of Google Benchmark:\n\n";
+           "triangles; the opening of every screen once it has been opened before, and of screens with\n"
+           "little and with much to show; and resident memory at the hub and over many battles. The exit\n"
+           "status is not zero if one exceeds its budget. The options are those of Google Benchmark, and:\n\n"
+           "  --counted-only  judge only the budgets that do not depend on the machine: glyphs made, files\n"
+           "                  read, and the growth of memory\n\n";
     benchmark::PrintDefaultHelp();
 }
 
@@ -40,25 +64,31 @@ double thread_milliseconds() {
     return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
 }
 
+// Files and sounds.
+std::size_t files_read() {
+    return Files::instance().read_count() + Audio::instance().load_count();
+}
+
 class Bench {
 public:
+    explicit Bench(bool counted_only) : _counted_only(counted_only) {}
+
     void measure(const BenchScene& subject, benchmark::State& state) {
         _show(subject);
         for (int frame = 0; frame < warm_up_frames; ++frame) _time_frame();
 
         const std::size_t glyphs_before = GlyphAtlas::instance().rasterised_count();
-        const std::size_t reads_before = Files::instance().read_count();
+        const std::size_t reads_before = files_read();
         std::vector<double> ratios;
         while (state.KeepRunning()) {
             const double seconds = _time_frame();
             state.SetIterationTime(seconds);
-            ratios.push_back(seconds / _time_bare_replay());
+            if (!_counted_only) ratios.push_back(seconds / _time_bare_replay());
         }
         // Other work on the machine disturbs single frames, but hardly the median.
-        Result& result =
-            _results[&subject] = {percentile(std::move(ratios), 50), percentile(_own_work_ms, 99),
-                                  GlyphAtlas::instance().rasterised_count() - glyphs_before,
-                                  Files::instance().read_count() - reads_before};
+        Result& result = _results[&subject] = {
+            ratios.empty() ? 0 : percentile(std::move(ratios), 50), percentile(_own_work_ms, 99),
+            GlyphAtlas::instance().rasterised_count() - glyphs_before, files_read() - reads_before};
         state.counters = {{"times_bare", result.times_bare},
                           {"own_work_ms_p99", result.own_work_ms},
                           {"batches", static_cast<double>(_list.batches().size())},
@@ -83,21 +113,121 @@ public:
         const double milliseconds = percentile(std::move(heavy_ms), 50);
         const double times_light = milliseconds / percentile(std::move(light_ms), 50);
         state.counters = {{"times_light", times_light}};
-        _slow_openings[&subject] =
-            times_light > subject.most_times_light || milliseconds > BenchOpening::frame_ms;
+        _slow_openings[&subject] = !_counted_only && (times_light > subject.most_times_light ||
+                                                      milliseconds > BenchOpening::frame_ms);
+    }
+
+    // Opens the screen twice from a fresh hub, and times the longest frame of the second opening, from the
+    // first touch until the screen is ready, its update and draw list in processor time.
+    void measure(const driver::Sample& screen, benchmark::State& state) {
+        _sign_in_once();
+        driver::open_sample(_game, screen.name);
+        driver::return_to_hub(_game);
+        _game.wait(1);
+
+        // The frame that took longest, and what it made and read.
+        Result longest{};
+        Result last{};
+        bool loading = false;
+        bool was_loading = false;
+        const auto take_stock = [&] {
+            last = {0, thread_milliseconds(), GlyphAtlas::instance().rasterised_count(), files_read()};
+            was_loading =
+                std::exchange(loading, _game.shows("ToFightUILoading") || _game.shows("ToMainUILoading"));
+        };
+        const Subscription timing = _game.before_each_frame([&] {
+            _list.begin({{}, design_size});
+            Director::instance().draw(_list);
+            const Result before = last;
+            take_stock();
+            // A frame that begins and ends on a loading screen is loading, which the screens are allowed
+            // before they open.
+            if (!(was_loading && loading) && last.own_work_ms - before.own_work_ms > longest.own_work_ms) {
+                longest = {0, last.own_work_ms - before.own_work_ms, last.glyphs_made - before.glyphs_made,
+                           last.files_read - before.files_read};
+            }
+        });
+        for (auto _ : state) {
+            take_stock();
+            screen.open(_game);
+            _game.until(screen.name);
+            _game.wait(screen.seconds_to_ready);
+            state.SetIterationTime(longest.own_work_ms / 1e3);
+        }
+        state.counters = {{"longest_frame_ms", longest.own_work_ms},
+                          {"its_glyphs_made", static_cast<double>(longest.glyphs_made)},
+                          {"its_files_read", static_cast<double>(longest.files_read)}};
+        if (!_counted_only && longest.own_work_ms > frame_ms) {
+            _over("opening " + screen.name,
+                  concat("a frame of ", longest.own_work_ms, " ms that made ", longest.glyphs_made,
+                         " glyphs and read ", longest.files_read, " files"),
+                  "one frame");
+        }
+    }
+
+    void measure_hub_memory(benchmark::State& state) {
+        const double bare_mib = bare_window_mib();
+        _sign_in_once();
+        driver::return_to_hub(_game);
+        for (auto _ : state) {
+            const double seconds = _time_frame();
+            state.SetIterationTime(seconds);
+        }
+        const double above_mib = resident_mib() - bare_mib;
+        state.counters = {{"bare_window_mib", bare_mib}, {"above_bare_mib", above_mib}};
+        if (!_counted_only && above_mib > most_mib_above_bare_window) {
+            _over("the hub's memory", concat(above_mib, " MiB above a bare window"),
+                  concat(most_mib_above_bare_window, " MiB"));
+        }
+    }
+
+    // From the hub into each battle, through to its result and back.
+    void measure_memory_growth(benchmark::State& state) {
+        _sign_in_once();
+        driver::return_to_hub(_game);
+        const std::vector<FightRecord> records = busy_battles(Player::instance()->id);
+        std::vector<double> mib;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            _play_battle(records[mib.size() % records.size()]);
+            mib.push_back(resident_mib());
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        if (std::ssize(mib) < battles) throw std::logic_error("too few battles for their memory");
+        // What is left of a battle just ended sometimes still shows, and the median of ten sets it aside.
+        const auto median_of_ten_to = [&mib](int battle) {
+            return percentile({mib.begin() + battle - 10, mib.begin() + battle}, 50);
+        };
+        const double settled_mib = median_of_ten_to(settling_battles);
+        const double last_mib = median_of_ten_to(battles);
+        const double growth_percent = 100 * (last_mib / settled_mib - 1);
+        state.counters = {{"after_10th_mib", settled_mib},
+                          {"after_200th_mib", last_mib},
+                          {"growth_percent", growth_percent}};
+        if (growth_percent >= most_growth_percent) {
+            _over("memory over battles", concat(growth_percent, "% more after the 200th than after the 10th"),
+                  concat("under ", most_growth_percent, "%"));
+        }
     }
 
     // Judges the last and longest run of each scene.
     bool report_budgets() const {
-        bool kept = !_logged_trouble;
+        bool kept = !_logged_trouble && _over_budget.empty();
+        for (const std::string& line : _over_budget) std::cerr << line << "\n";
         for (const auto& [scene, result] : _results) {
             const auto over = [](double value, std::optional<double> limit) {
                 return limit && value > *limit;
             };
-            const bool too_slow = over(result.times_bare, scene->budget.times_bare) ||
-                                  over(result.own_work_ms, scene->budget.own_work_ms);
-            const bool stirred = scene->budget.still && result.glyphs_made + result.files_read > 0;
-            if (too_slow || stirred) std::cerr << scene->name << " is over its budget\n";
+            const bool too_slow = !_counted_only && (over(result.times_bare, scene->budget.times_bare) ||
+                                                     over(result.own_work_ms, scene->budget.own_work_ms));
+            const bool stirred = (scene->budget.still && result.glyphs_made + result.files_read > 0) ||
+                                 (scene->budget.reads_nothing && result.files_read > 0);
+            if (too_slow || stirred) {
+                std::cerr << scene->name << " is over its budget: " << result.times_bare << " times bare, "
+                          << result.own_work_ms << " ms of own work, " << result.glyphs_made
+                          << " glyphs made, " << result.files_read << " files read\n";
+            }
             kept = kept && !too_slow && !stirred;
         }
         for (const auto& [opening, too_slow] : _slow_openings) {
@@ -115,7 +245,25 @@ private:
         std::size_t files_read;
     };
 
+    void _over(const std::string& what, const std::string& measured, const std::string& budget) {
+        _over_budget.push_back(concat(what, " is over its budget: ", measured, ", against ", budget));
+    }
+
+    // As the veteran, from the splash: whatever needs it runs before any scene has replaced that.
+    void _sign_in_once() {
+        if (_signed_in) return;
+        driver::enter_hub(_game, sandbox::veteran_account);
+        _signed_in = true;
+    }
+
     void _show(const BenchScene& subject) {
+        if (!subject.fill) {
+            _sign_in_once();
+            driver::return_to_hub(_game);
+            _game.wait(1);
+            _own_work_ms.clear();
+            return;
+        }
         // The scene before leaves first, since it drops what it had loaded.
         Director::instance().replace_scene(make<Scene>());
         _game.frame();
@@ -123,6 +271,22 @@ private:
         subject.fill(*scene);
         Director::instance().replace_scene(scene);
         _own_work_ms.clear();
+    }
+
+    void _play_battle(const FightRecord& record) {
+        const auto scene = make<Scene>();
+        FightUI& battle = add_battle(*scene, record);
+        Director::instance().replace_scene(scene);
+        _game.frame();
+        Director::instance().set_time_scale(battle_time_scale);
+        int frame = 0;
+        _game.until("the battle's result", [&] {
+            if (++frame % frames_per_drawing == 0) _time_frame();
+            return _game.shows("WinInfo") || _game.shows("LoseInfo");
+        });
+        battle.exit();
+        _game.wait(1);
+        _time_frame();
     }
 
     void _do_own_work() {
@@ -156,9 +320,11 @@ private:
         return thread_milliseconds() - start;
     }
 
+    // Counting needs no pixels.
     double _time_frame() {
         return _time([this] {
             _do_own_work();
+            if (_counted_only) return;
             _window.renderer().draw(_list);
             _window.renderer().present();
         });
@@ -175,9 +341,13 @@ private:
         std::cerr << line << "\n";
         _logged_trouble = true;
     });
+    bool _counted_only;
+    std::vector<std::string> _over_budget;
     TempFolder _profile;
     Window _window{Window::Offscreen{}};
     driver::Harness _game{_profile.path()};
+    driver::PrivateSandbox _servers{_game, _profile.path()};
+    bool _signed_in = false;
     DrawList _list;
     std::vector<double> _own_work_ms;  // of each frame
     std::map<const BenchScene*, Result> _results;
@@ -188,18 +358,42 @@ private:
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    if (argc == 2 && argv[1] == std::string_view(bench::bare_window_option)) return bench::show_bare_window();
     benchmark::Initialize(&argc, argv, bench::print_help);
+    const auto end = std::remove(argv + 1, argv + argc, std::string_view("--counted-only"));
+    const bool counted_only = end != argv + argc;
+    argc = static_cast<int>(end - argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
-    bench::Bench bench;
-    const auto add = [&bench](const auto* subject) {
-        const auto measure = [&bench, subject](benchmark::State& state) { bench.measure(*subject, state); };
-        return benchmark::RegisterBenchmark(subject->name.c_str(), measure)
+    bench::Bench bench(counted_only);
+    const auto add_named = [](const std::string& name, auto measure) {
+        return benchmark::RegisterBenchmark(name.c_str(), measure)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     };
+    const auto add = [&](const auto* subject) {
+        return add_named(subject->name,
+                         [&bench, subject](benchmark::State& state) { bench.measure(*subject, state); });
+    };
+    // What plays the signed-in role comes first, before the scenes make up the game's state. Memory is
+    // measured at the hub as it stands after signing in, before any screen has opened.
+    add_named("hub_memory", [&bench](benchmark::State& state) {
+        bench.measure_hub_memory(state);
+    })->Iterations(engine::frames_per_second);
+    for (const auto& [name, screen] : driver::screens()) {
+        add_named("opening/" + name, [&bench, &screen](benchmark::State& state) {
+            bench.measure(screen, state);
+        })->Iterations(1);
+    }
+    for (const bench::BenchScene* scene : bench::BenchScene::all()) {
+        if (!scene->fill) add(scene);
+    }
+    add_named("battles_memory", [&bench](benchmark::State& state) {
+        bench.measure_memory_growth(state);
+    })->Iterations(bench::battles);
     for (const bench::BenchOpening* opening : bench::BenchOpening::all()) add(opening);
     for (const bench::BenchScene* scene : bench::BenchScene::all()) {
+        if (!scene->fill) continue;
         auto* const run = add(scene);
         if (scene->frames) run->Iterations(*scene->frames);
     }

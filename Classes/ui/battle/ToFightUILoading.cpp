@@ -18,6 +18,10 @@ void ToFightUILoading::update(float) {
         case Stage::units: fight_assets::load_units(record_of(*_reply)); return _step_to(Stage::rounds);
         case Stage::rounds:
             fight_assets::load_rounds(record_of(*_reply));
+            // The battle screen is built in a frame of its own, which is then all that its opening takes.
+            _stage = Stage::battle;
+            return;
+        case Stage::battle:
             schedule_update(false);
             return Director::instance().replace_scene(FightUI::scene(*_reply));
     }

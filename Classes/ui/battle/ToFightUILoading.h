@@ -1,4 +1,5 @@
-// The scene between a fight's reply and the battle screen. It loads what the record needs, one stage a frame.
+// The scene between a fight's reply and the battle screen. It loads what the record needs, one stage a frame,
+// and builds the battle screen in the frame after.
 #pragma once
 
 #include <optional>
@@ -17,7 +18,7 @@ public:
     bool init() override;
 
 private:
-    enum class Stage { fixed_assets, units, rounds };
+    enum class Stage { fixed_assets, units, rounds, battle };
 
     void update(float seconds) override;
     void _step_to(Stage next);

@@ -1,0 +1,18 @@
+// Battles of two full sides whose skills hit many at once, as the scenes and the memory checks play them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Classes/ui/battle/FightRecord.h"
+#include "Classes/ui/battle/FightUI.h"
+
+namespace bench {
+
+// The units of `left_owner` stand on the left. The busiest comes first.
+std::vector<FightRecord> busy_battles(const std::string& left_owner);
+
+// Loads what the battle needs, as the way into a battle does, and adds its screen to `scene`.
+FightUI& add_battle(engine::Scene& scene, const FightRecord& record);
+
+}  // namespace bench
