@@ -70,10 +70,6 @@ void Player::chess_rank_up(int chess_id, int quality) {
     if (const auto hero = get_chess(chess_id)) hero->quality = static_cast<std::int16_t>(quality);
 }
 
-int Player::soul_count(int chess_id) const {
-    return value_or_empty(chess_souls, chess_id);
-}
-
 void Player::add_chess_soul(const client_game::ChessSoul& message) {
     chess_souls[message.chessid()] += message.soulnum();
 }
