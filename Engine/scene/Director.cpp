@@ -87,7 +87,10 @@ void Director::_switch_scene() {
     _retire_scene();
     _scene = std::move(next);
     _scene->_enter();
-    for (const auto& layer : _scene->children()) log::debug("on stage: ", class_name(typeid(*layer)));
+    for (const auto& layer : _scene->children()) {
+        const Node& shown = *layer;
+        log::debug("on stage: ", class_name(typeid(shown)));
+    }
     if (!fading) _scene->_finish_transition();
 }
 

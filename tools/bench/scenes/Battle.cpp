@@ -26,6 +26,7 @@ FightRecord busiest_record() {
     left.tactic_id = 12;
     right.tactic_id = 17;
     std::vector<FightRecord> records;
+    records.reserve(seeds);
     for (int seed = 0; seed < seeds; ++seed)
         records.push_back(fight(sample_tables(), left, right, seed).record);
     return std::ranges::max(records, {}, blows_in);
