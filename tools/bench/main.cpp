@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <exception>
 #include <iostream>
 
 #include "Engine/backend/Window.h"
@@ -187,7 +188,7 @@ private:
 }  // namespace
 }  // namespace bench
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     benchmark::Initialize(&argc, argv, bench::print_help);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
@@ -206,4 +207,7 @@ int main(int argc, char** argv) {
     const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
     benchmark::Shutdown();
     return ran && bench.report_budgets() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::cerr << "ninefold-bench: " << error.what() << "\n";
+    return EXIT_FAILURE;
 }
