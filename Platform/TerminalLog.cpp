@@ -1,5 +1,6 @@
 #include "Platform/TerminalLog.h"
 
+#include <algorithm>
 #include <ctime>
 #include <iomanip>
 #include <iostream>

@@ -57,10 +57,6 @@ const MetaActiveSkill* MetaData::get_active_skill(int id) const {
     return value_or_empty(_all_active_skill, id);
 }
 
-const MetaPassiveSkill* MetaData::get_passive_skill(int id) const {
-    return value_or_empty(_all_passive_skill, id);
-}
-
 const MetaTacticsSkill* MetaData::get_tactics_skill(int id) const {
     return value_or_empty(_all_tactics_skill, id);
 }

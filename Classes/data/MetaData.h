@@ -70,7 +70,6 @@ public:
     // Skills, tactics and how a battle shows them
     const MetaSkillBase* get_skill(int id) const;
     const MetaActiveSkill* get_active_skill(int id) const;
-    const MetaPassiveSkill* get_passive_skill(int id) const;
     const MetaTacticsSkill* get_tactics_skill(int id) const;
     const MetaChessTactics* get_tactics(int id, int lv) const;
     int get_tactics_lv_item_num(int lv) const;  // 0 outside the table

@@ -97,6 +97,7 @@ int Equipment::sell_money() const {
 
 std::vector<GemVo> Equipment::gems() const {
     std::vector<GemVo> slots;
+    slots.reserve(_gems.size());
     for (const auto& gem : _gems) slots.push_back(gem ? describe(*gem) : GemVo());
     return slots;
 }

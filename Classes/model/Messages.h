@@ -4,7 +4,7 @@
 namespace client_game {
 class Activity;
 class Bag;
-class Chess;
+class Chess;  // NOLINT(bugprone-forward-declaration-namespace): the model's ::Chess is made from it
 class ChessSoul;
 class EquipIdx;
 class Guild;

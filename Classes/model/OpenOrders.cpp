@@ -46,7 +46,7 @@ void OpenOrders::abandon_all() {
 std::shared_ptr<Order> OpenOrders::_take_oldest(GameCommand command) {
     const auto oldest = std::ranges::find(_orders, command, &Order::command);
     if (oldest == _orders.end()) return nullptr;
-    const std::shared_ptr<Order> order = *oldest;
+    std::shared_ptr<Order> order = *oldest;
     _orders.erase(oldest);
     return order;
 }

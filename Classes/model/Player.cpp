@@ -14,7 +14,8 @@
 namespace {
 
 template <class Record>
-void erase_by_id(std::vector<Record>& records, std::string id) {  // a copy: it may be a record's own
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, for it may be a record's own
+void erase_by_id(std::vector<Record>& records, std::string id) {
     std::erase_if(records, [&](const Record& record) { return record.id == id; });
 }
 
@@ -45,12 +46,14 @@ int Player::level() const {
 
 std::vector<std::shared_ptr<Chess>> Player::get_all_chess() const {
     std::vector<std::shared_ptr<Chess>> heroes;
+    heroes.reserve(chesses.size());
     for (const auto& [chess_id, hero] : chesses) heroes.push_back(hero);
     return heroes;
 }
 
 std::vector<ChessVo> Player::get_all_chess_vo() const {
     std::vector<ChessVo> views;
+    views.reserve(chesses.size());
     for (const auto& [chess_id, hero] : chesses) {
         views.push_back({.name = hero->name(),
                          .id = chess_id,
@@ -68,10 +71,6 @@ void Player::add_chess(const client_game::Chess& message) {
 
 void Player::chess_rank_up(int chess_id, int quality) {
     if (const auto hero = get_chess(chess_id)) hero->quality = static_cast<std::int16_t>(quality);
-}
-
-int Player::soul_count(int chess_id) const {
-    return value_or_empty(chess_souls, chess_id);
 }
 
 void Player::add_chess_soul(const client_game::ChessSoul& message) {
@@ -126,7 +125,9 @@ std::shared_ptr<Activity> Player::get_activity(int meta_id) const {
 }
 
 void Player::add_activity(std::shared_ptr<Activity> activity) {
-    if (activity) activities[activity->id] = activity;
+    if (!activity) return;
+    std::shared_ptr<Activity>& slot = activities[activity->id];
+    slot = std::move(activity);
 }
 
 void Player::remove_activity(const std::string& activity) {

@@ -49,7 +49,6 @@ public:
     std::vector<ChessVo> get_all_chess_vo() const;
     void add_chess(const client_game::Chess& message);
     void chess_rank_up(int chess_id, int quality);
-    int soul_count(int chess_id) const;
     void add_chess_soul(const client_game::ChessSoul& message);
 
     // Training; both also see to the hero's local notification

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <map>
 
 #include "Engine/backend/Sdl.h"
@@ -19,7 +20,7 @@ constexpr int any_channel = -1;
 constexpr int for_ever = -1;
 
 int to_level(float volume) {
-    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
 class Mixer {

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/backend/Sdl.h"
 #include "Engine/text/Utf8.h"

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cstring>
 
 #include "Engine/backend/Sdl.h"

@@ -172,7 +172,7 @@ public:
 
 protected:
     // Copies what the node looks like, for clones: no parent, children, actions or subscriptions.
-    Node(const Node& other) : enable_shared_from_this(), _props(other._props) {}
+    Node(const Node& other) : enable_shared_from_this(other), _props(other._props) {}
 
     // A node enters before its children and leaves after them.
     virtual void onEnter() {}

@@ -115,7 +115,7 @@ void PictureCache::drop_sheet(std::string_view file) {
 Picture PictureCache::get(std::string_view name) {
     if (const auto frame = _frames.find(name); frame != _frames.end()) return frame->second.picture;
     if (const auto file = _files.find(name); file != _files.end()) return file->second;
-    const Picture picture = _load(name);
+    Picture picture = _load(name);
     if (picture) _files[std::string(name)] = picture;
     return picture;
 }

@@ -1,5 +1,7 @@
 #include "Engine/text/GlyphAtlas.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

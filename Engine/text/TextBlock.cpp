@@ -1,5 +1,7 @@
 #include "Engine/text/TextBlock.h"
 
+#include <utility>
+
 #include "Engine/text/GlyphAtlas.h"
 
 namespace engine {

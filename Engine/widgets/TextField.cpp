@@ -23,7 +23,7 @@ std::string typeable(std::string_view text) {
 
 }  // namespace
 
-TextField::TextField(TextStyle style)
+TextField::TextField(const TextStyle& style)
     : _look{.line = TextBlock({}, style), .placeholder = TextBlock({}, style)} {
     set_touchable(true);
 }

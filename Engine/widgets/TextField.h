@@ -9,7 +9,7 @@ namespace engine {
 
 class TextField : public Image, public TextSink {
 public:
-    explicit TextField(TextStyle style = {});
+    explicit TextField(const TextStyle& style = {});
     TextField(const TextField& other);
 
     // Typed text is always valid UTF-8 without control characters.

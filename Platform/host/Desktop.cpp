@@ -33,6 +33,7 @@ void DesktopNotifier::notify(const std::string& text) {
     // The text is the summary, which unlike a body is not read as markup; "--" keeps it from being an option.
     std::array<std::string, 4> words{_program, "--app-name=Ninefold", "--", text};
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -1,5 +1,7 @@
 #include "Platform/host/NotificationService.h"
 
+#include <algorithm>
+
 #include "Engine/io/Clock.h"
 #include "Engine/io/Settings.h"
 #include "Platform/host/Host.h"

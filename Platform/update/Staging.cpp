@@ -51,7 +51,9 @@ void extract(zip_t* archive, const zip_stat_t& entry, const fs::path& target, co
     // The checksum is compared by the read that finds the end.
     while (const zip_int64_t count = zip_fread(packed.get(), buffer.data(), buffer.size())) {
         if (stop.stop_requested()) fail("stopped");
-        if (count < 0 || (total += count) > entry.size) fail(entry.name, " is damaged");
+        if (count < 0) fail(entry.name, " is damaged");
+        total += static_cast<zip_uint64_t>(count);
+        if (total > entry.size) fail(entry.name, " is damaged");
         if (!file.write({buffer.data(), static_cast<std::size_t>(count)})) break;
     }
     if (!file.sync()) fail("cannot write ", entry.name);
@@ -121,7 +123,7 @@ Staging::~Staging() {
     fs::remove_all(_scratch, ignored);
 }
 
-void Staging::unpack(std::stop_token stop) {
+void Staging::unpack(const std::stop_token& stop) {
     const std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(archive().c_str(), ZIP_RDONLY, nullptr),
                                                              zip_discard);
     if (!zip) fail("not a zip archive");

@@ -19,7 +19,7 @@ public:
     std::filesystem::path archive() const { return _scratch / "package.zip"; }
 
     // Unpacks into the scratch folder. Refuses an entry that is absolute, climbs with "..", or is a link.
-    void unpack(std::stop_token stop);
+    void unpack(const std::stop_token& stop);
     // Moves what was unpacked into place. If that fails, what it had replaced so far is put back.
     void install();
 

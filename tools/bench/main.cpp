@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <exception>
 #include <iostream>
 
 #include "Classes/model/Player.h"
@@ -357,7 +358,7 @@ private:
 }  // namespace
 }  // namespace bench
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     if (argc == 2 && argv[1] == std::string_view(bench::bare_window_option)) return bench::show_bare_window();
     benchmark::Initialize(&argc, argv, bench::print_help);
     const auto end = std::remove(argv + 1, argv + argc, std::string_view("--counted-only"));
@@ -400,4 +401,7 @@ int main(int argc, char** argv) {
     const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
     benchmark::Shutdown();
     return ran && bench.report_budgets() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::cerr << "ninefold-bench: " << error.what() << "\n";
+    return EXIT_FAILURE;
 }

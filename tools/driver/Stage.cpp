@@ -95,7 +95,7 @@ std::vector<Node*> nodes_at(std::string_view path) {
     Nodes searched = roots();
     while (true) {
         const auto slash = path.find('/');
-        const Nodes found = matches(std::exchange(searched, {}), path.substr(0, slash));
+        Nodes found = matches(std::exchange(searched, {}), path.substr(0, slash));
         if (slash == path.npos || found.empty()) return found;
         append_children(*found.front(), searched);
         path.remove_prefix(slash + 1);

@@ -21,7 +21,7 @@ constexpr char own_sign = ':';
 constexpr char hurt_strip_plus = ';';
 
 std::shared_ptr<DigitLabel> digits(const Strip& strip, Color color, std::string text) {
-    const auto label = make<DigitLabel>(strip.picture, strip.cell);
+    auto label = make<DigitLabel>(strip.picture, strip.cell);
     label->set_text(std::move(text)).set_color(color);
     return label;
 }
@@ -76,7 +76,7 @@ std::shared_ptr<Node> sign::bonus(int attribute, int points) {
         engine::log::error("_show_candi_buff_text:no this attr type");
         return nullptr;
     }
-    const auto text = make<Node>();
+    auto text = make<Node>();
     text->set_name("bonus").set_cascade_opacity(true).set_scale(number_scale);
     Image& icon = text->add<Image>(look->picture);
     icon.set_x(icon.center().x);

@@ -87,7 +87,8 @@ void TPageView::advance(float seconds) {
     const float reach = _snap_speed * seconds;
     const float step = std::clamp(*_snap_distance, -reach, reach);
     scrollPages(step);
-    if ((*_snap_distance -= step) != 0) return;
+    *_snap_distance -= step;
+    if (*_snap_distance != 0) return;
     _snap_distance.reset();
     set_advancing(false);
     _raise(TPageViewEventType::page_turned);

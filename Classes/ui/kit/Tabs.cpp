@@ -1,7 +1,7 @@
 #include "Classes/ui/kit/Tabs.h"
 
 void Tabs::bind(const Node& parent, std::initializer_list<std::string_view> names,
-                std::function<void(int)> chosen, Feedback feedback) {
+                const std::function<void(int)>& chosen, Feedback feedback) {
     for (const std::string_view name : names) {
         const auto choose = [this, chosen, index = static_cast<int>(_buttons.size())] {
             select(index);

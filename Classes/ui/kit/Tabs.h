@@ -7,7 +7,7 @@ class Tabs {
 public:
     // Finds the buttons below `parent`. A tap selects one, then reports its index among `names`.
     void bind(const Node& parent, std::initializer_list<std::string_view> names,
-              std::function<void(int)> chosen, Feedback feedback = Feedback::sound);
+              const std::function<void(int)>& chosen, Feedback feedback = Feedback::sound);
 
     // Reports nothing.
     void select(int index);

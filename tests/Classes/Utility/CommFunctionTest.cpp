@@ -44,6 +44,7 @@ TEST_F(CommFunctionTest, TheLeaderComesFirstThenTheFirstCellsThenQuality) {
     auto heroes = player.get_all_chess();
     CommFunction::sort_chess(heroes);
     std::vector<int> order;
+    order.reserve(heroes.size());
     for (const auto& hero : heroes) order.push_back(hero->id());
     EXPECT_THAT(order, testing::ElementsAre(1900, 1003, 1002, 1001));
 }

@@ -13,7 +13,9 @@ constexpr int sprite_count = 500;
 constexpr int label_count = 50;
 
 Vec2 grid_point(int index, int columns, int count) {
-    return design_size.at({(index % columns + 0.5f) / columns, (index / columns + 0.5f) * columns / count});
+    const int row = index / columns;
+    return design_size.at(
+        {(index % columns + 0.5f) / columns, (static_cast<float>(row) + 0.5f) * columns / count});
 }
 
 void fill(Scene& scene) {
