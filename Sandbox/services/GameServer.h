@@ -9,6 +9,8 @@ namespace sandbox {
 
 class GameServer {
 public:
+    using Watch = decltype(Options::watch);
+
     GameServer(World& world, Accounts& accounts, const Options& options)
         : _world(world),
           _accounts(accounts),

@@ -313,7 +313,7 @@ void collect_targets(Node& node, std::vector<Node*>& found) {
     for (Node* child : node.children_by_z()) collect_targets(*child, found);
 }
 
-std::string tap_spec(const Node& node) {
+std::string route_to(const Node& node) {
     const std::string path = driver::path_of(node);
     const auto matches = driver::nodes_at(path);
     if (!matches.empty() && matches.front() == &node) return path;
@@ -344,15 +344,15 @@ protected:
     }
     bool exploring = false;
 
-    void tap_spec_path(const std::string& spec) {
-        if (spec.starts_with("=")) {
-            type(spec.substr(1));
-        } else if (spec.starts_with("@")) {
-            const auto comma = spec.find(',');
-            tap_at({std::stof(spec.substr(1, comma - 1)), std::stof(spec.substr(comma + 1))});
+    void tap_route(const std::string& route) {
+        if (route.starts_with("=")) {
+            type(route.substr(1));
+        } else if (route.starts_with("@")) {
+            const auto comma = route.find(',');
+            tap_at({std::stof(route.substr(1, comma - 1)), std::stof(route.substr(comma + 1))});
         } else {
-            until(spec);
-            tap(spec);
+            until(route);
+            tap(route);
         }
         wait(0.5f);
     }
@@ -361,7 +361,7 @@ protected:
         if (journey.prepare) edit_role(journey.prepare);
         driver::open_sample(*this, journey.screen);
         take_requests();
-        for (std::size_t i = 0; i + 1 < journey.taps.size(); ++i) tap_spec_path(journey.taps[i]);
+        for (std::size_t i = 0; i + 1 < journey.taps.size(); ++i) tap_route(journey.taps[i]);
         std::vector<GameCommand> sent = take_requests();
         ASSERT_FALSE(contains(sent, journey.command)) << "sent before its last tap";
     }
@@ -374,7 +374,7 @@ protected:
             refuse_next(journey.command);
         else
             cut_before_answer(journey.command);
-        tap_spec_path(journey.taps.back());
+        tap_route(journey.taps.back());
         wait(1);
         ASSERT_TRUE(contains(take_requests(), journey.command)) << "not sent";
         if (fault == Fault::cut) until("ReconnectLayer");
@@ -445,7 +445,7 @@ TEST_F(Faults, Explore) {
         std::string taps = std::getenv("NINEFOLD_FAULT_TAPS") ? std::getenv("NINEFOLD_FAULT_TAPS") : "";
         for (std::size_t at = 0; at < taps.size();) {
             const std::size_t end = std::min(taps.find(';', at), taps.size());
-            tap_spec_path(taps.substr(at, end - at));
+            tap_route(taps.substr(at, end - at));
             at = end + 1;
         }
         std::cout << driver::stage_outline();
@@ -458,18 +458,18 @@ TEST_F(Faults, Explore) {
     const auto targets_now = [] {
         std::vector<Node*> targets;
         collect_targets(*Director::instance().running_scene(), targets);
-        std::vector<std::string> specs;
+        std::vector<std::string> routes;
         for (Node* node : targets)
-            if (!node->name().ends_with("close")) specs.push_back(tap_spec(*node));
-        return specs;
+            if (!node->name().ends_with("close")) routes.push_back(route_to(*node));
+        return routes;
     };
     const auto try_taps = [&](const std::string& screen, const std::vector<std::string>& taps) {
         try {
             driver::open_sample(*this, screen);
             take_requests();
-            for (std::size_t i = 0; i + 1 < taps.size(); ++i) tap_spec_path(taps[i]);
+            for (std::size_t i = 0; i + 1 < taps.size(); ++i) tap_route(taps[i]);
             const bool before = !take_requests().empty();
-            tap_spec_path(taps.back());
+            tap_route(taps.back());
             wait(1);
             const std::vector<GameCommand> sent = take_requests();
             for (const GameCommand command : sent)
