@@ -83,7 +83,23 @@ bool takes_touch_at_center(Node& node) {
     return holder != nullptr;
 }
 
+void collect_touch_targets(Node& node, std::vector<Node*>& found) {
+    if (!node.is_visible()) return;
+    const Vec2 center = node.world_box().center();
+    if (node.is_touchable() && Rect{{}, design_size}.contains(center) && node.hit_test(center)) {
+        if (node.size() == design_size) found.clear();
+        found.push_back(&node);
+    }
+    for (Node* child : node.children_by_z()) collect_touch_targets(*child, found);
+}
+
 }  // namespace
+
+std::vector<Node*> touch_targets() {
+    std::vector<Node*> found;
+    if (Scene* const scene = Director::instance().running_scene()) collect_touch_targets(*scene, found);
+    return found;
+}
 
 void SandboxTest::leave_to_hub(Place place) {
     // Long enough for a battle to be fought out.

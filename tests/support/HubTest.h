@@ -107,3 +107,7 @@ class NewRoleTest : public HubTest {
 protected:
     void SetUp() override { enter_as("newcomer"); }
 };
+
+// The touchable nodes of the running scene that a tap at their centre reaches, in drawing order, so that what
+// lies on top comes last. What covers the whole screen hides all that came before it.
+std::vector<engine::Node*> touch_targets();

@@ -302,17 +302,6 @@ const std::vector<Journey> journeys = {
     {GameCommand::search_guild_label, "GuildJoinLayer", {"TextField_name", "=000042", "Button_serch"}},
 };
 
-// The touchable nodes that a tap reaches, in drawing order.
-void collect_targets(Node& node, std::vector<Node*>& found) {
-    if (!node.is_visible()) return;
-    const Vec2 center = node.world_box().center();
-    if (node.is_touchable() && Rect{{}, design_size}.contains(center) && node.hit_test(center)) {
-        if (node.size() == design_size) found.clear();
-        found.push_back(&node);
-    }
-    for (Node* child : node.children_by_z()) collect_targets(*child, found);
-}
-
 std::string route_to(const Node& node) {
     const std::string path = driver::path_of(node);
     const auto matches = driver::nodes_at(path);
@@ -456,10 +445,8 @@ TEST_F(Faults, Explore) {
     }
     std::map<GameCommand, Journey> found;
     const auto targets_now = [] {
-        std::vector<Node*> targets;
-        collect_targets(*Director::instance().running_scene(), targets);
         std::vector<std::string> routes;
-        for (Node* node : targets)
+        for (Node* node : touch_targets())
             if (!node->name().ends_with("close")) routes.push_back(route_to(*node));
         return routes;
     };

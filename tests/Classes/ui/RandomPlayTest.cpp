@@ -13,18 +13,6 @@ int setting(const char* name, int fallback) {
     return value ? std::stoi(value) : fallback;
 }
 
-// In drawing order, so that what lies on top comes last.
-void collect_touchable(Node& node, std::vector<Node*>& found) {
-    if (!node.is_visible()) return;
-    const Vec2 center = node.world_box().center();
-    if (node.is_touchable() && Rect{{}, design_size}.contains(center) && node.hit_test(center)) {
-        // What covers the screen hides all that came before it.
-        if (node.size() == design_size) found.clear();
-        found.push_back(&node);
-    }
-    for (Node* child : node.children_by_z()) collect_touchable(*child, found);
-}
-
 // Where closing is not the way on: the screens before the hub, which lead into it by signing in, and the
 // cover of a fight request, which the sample puts up without a request to end it.
 const std::set<std::string, std::less<>> not_left_by_closing = {
@@ -67,8 +55,7 @@ private:
 
     // Seldom a way out, or the run would spend its inputs in the hub.
     Vec2 some_target() {
-        std::vector<Node*> targets;
-        collect_touchable(*Director::instance().running_scene(), targets);
+        std::vector<Node*> targets = touch_targets();
         if (below(6) != 0)
             std::erase_if(targets, [](const Node* node) { return node->name().ends_with("close"); });
         return targets.empty() ? some_point() : targets[below(targets.size())]->world_box().center();
