@@ -9,6 +9,12 @@ namespace {
 
 constexpr int icon_tag = 1013;
 
+// The edge of the theme's outlined texts, for a name whose layout gives it none.
+constexpr engine::TextStyle::Outline name_edge{.color = {10, 18, 22}, .width = 2};
+// The fine quality's green is too dark to stand on a well or a teal panel by its edge alone: a pale halo of
+// its own hue lifts it and keeps the colour.
+constexpr engine::TextStyle::Glow fine_glow{{190, 222, 120, 150}};
+
 }  // namespace
 
 std::string icon_picture(int icon) {
@@ -64,5 +70,12 @@ void clear_icon(Image& slot, std::string_view empty_picture) {
 
 Text& show_name(Text& label, std::string name, int quality) {
     label.set_color(CommFunction::get_clor_with_quality(quality));
+    engine::TextStyle style = label.style();
+    if (!style.outline) style.outline = name_edge;
+    if (quality == quality::green)
+        style.glow = fine_glow;
+    else if (style.glow == fine_glow)
+        style.glow.reset();  // a reused label that showed a fine name
+    label.set_style(std::move(style));
     return label.set_text(std::move(name));
 }

@@ -22,7 +22,7 @@ bool show_hero_icon(Image& slot, int chess_id, int quality);
 // Takes the icon away and gives the slot that picture.
 void clear_icon(Image& slot, std::string_view empty_picture = "slot_empty.png");
 
-// A name in the colour of its quality.
+// A name in the colour of its quality, with a dark edge where the layout gives it none.
 Text& show_name(Text& label, std::string name, int quality);
 
 // A framed icon for where the layout has no slot. It is centred on its position.

@@ -1,9 +1,11 @@
 #include "Classes/net/GameSession.h"
 #include "Classes/ui/kit/CardPages.h"
 #include "Classes/ui/kit/FontConfig.h"
+#include "Classes/ui/kit/Icons.h"
 #include "Classes/ui/kit/PendingRequest.h"
 #include "Classes/ui/kit/Screen.h"
 #include "Classes/ui/kit/TPageView.h"
+#include "Shared/GameIds.h"
 #include "tests/Engine/AssetStage.h"
 
 namespace {
@@ -134,6 +136,24 @@ TEST_F(KitTest, ATextNamedForAStyleGetsItAndLosesThePrefix) {
     EXPECT_EQ(processed("X7title")->style().font, "");
     EXPECT_EQ(processed("Label_1")->style().font, font::plain);
     EXPECT_EQ(processed("X")->name(), "X");
+}
+
+TEST_F(KitTest, AQualityNameStandsOutFromItsGroundAndARelabelledNameLosesTheFineHalo) {
+    const auto label = make<Text>("", engine::TextStyle{.font = font::plain, .size = 20});
+    show_name(*label, "Bamboo Primer", quality::green);
+    EXPECT_EQ(label->color(), (engine::Color{106, 135, 30}));
+    ASSERT_TRUE(label->style().glow && label->style().outline);
+    const auto luma = [](engine::Color c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
+    EXPECT_GT(luma(label->style().glow->color), 1.5 * luma(label->color()));  // a halo paler than the letters
+
+    show_name(*label, "Adept's Handbook", quality::blue);
+    EXPECT_FALSE(label->style().glow);
+    EXPECT_TRUE(label->style().outline);
+
+    const auto outlined =
+        make<Text>("", engine::TextStyle{.outline = engine::TextStyle::Outline{.width = 1}});
+    show_name(*outlined, "Master's Scroll", quality::purple);
+    EXPECT_EQ(outlined->style().outline->width, 1);  // the layout's own edge stays
 }
 
 }  // namespace
