@@ -67,6 +67,18 @@ Popup* open_for_gain(Node& parent, const MetaItem& item, int count, Placement eq
     }
 }
 
+// The on-sale popup shares its layout with the bag's, but never shows the sell button: the frame loses the
+// band below the card where that button stands, and keeps the popup's margin under the card.
+void drop_sell_band(Widget& root) {
+    constexpr float margin = 32;
+    Node& frame = root.get("frame");
+    const Node& card = frame.get("Panel_item");
+    const float band = card.position().y - card.anchor().y * card.size().height - margin;
+    if (band <= 0) return;
+    frame.set_size({frame.size().width, frame.size().height - band});
+    for (const auto& child : frame.children()) child->set_position(child->position() - Vec2{0, band});
+}
+
 }  // namespace
 
 const MetaItem* item_row(int id) {
@@ -315,7 +327,7 @@ void LootEquipForShopLayer::_fill(const MetaItem& item, int) {
 // ---- Information, and several items at once
 
 void LootItemIntroLayer::_init() {
-    _add_layout("goods_info", {"Button_close"}, Feedback::sound);
+    drop_sell_band(_add_layout("goods_info", {"Button_close"}, Feedback::sound));
 }
 
 void LootItemIntroLayer::_fill(const MetaItem& item, int) {

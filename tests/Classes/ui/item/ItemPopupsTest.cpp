@@ -52,6 +52,24 @@ TEST_F(ItemPopups, EachOccasionChoosesByItsOwnRule) {
     EXPECT_TRUE(log.take("777"));
 }
 
+TEST_F(ItemPopups, OnlyThePopupThatSellsKeepsRoomForItsButtonBelowTheCard) {
+    const auto room_below_card = [this](const std::string& popup) {
+        return node(popup + "/Panel_item").world_box().bottom() - node(popup + "/frame").world_box().bottom();
+    };
+    open(ItemOccasion::on_sale, sword);
+    wait(1);
+    EXPECT_NEAR(room_below_card("LootItemIntroLayer"), 32, 1);
+    EXPECT_FALSE(shows("LootItemIntroLayer/Button_sell"));
+    tap("LootItemIntroLayer/Button_close");
+
+    tap("MainUI/button_bag");
+    tap("BagLayer/Button_scale");
+    wait(1);
+    const Node& sell = node("OneBagLayer/Button_sell");
+    EXPECT_GT(room_below_card("OneBagLayer"), sell.world_box().size.height + 32);
+    EXPECT_LT(sell.world_box().top(), node("OneBagLayer/Panel_item").world_box().bottom());
+}
+
 TEST_F(ItemPopups, OnlyAnOwnedPieceShowsItsGrowthAndTheWayToWearIt) {
     const EquipVo piece = player.get_all_equipment_vo(slot_type::belt).front();
     open(ItemOccasion::quest_reward, piece.meta_id);
