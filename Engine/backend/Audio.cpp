@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "Engine/backend/Sdl.h"
+#include "Engine/io/Clock.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/Log.h"
 
@@ -18,6 +20,9 @@ constexpr int buffer_samples = 1024;
 constexpr int effects_at_once = 24;
 constexpr int any_channel = -1;
 constexpr int for_ever = -1;
+// The same effect started again within this time adds nothing that can be heard apart, only loudness: copies
+// that start together sum in step, and three of one hit overflow the mix.
+constexpr auto restart_gap = std::chrono::milliseconds(40);
 
 int to_level(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -44,8 +49,20 @@ private:
 
 struct Audio::Device {
     Mixer mixer;
+    struct Effect {
+        sdl::Owned<Mix_Chunk, Mix_FreeChunk> chunk;
+        std::optional<Clock::time_point> started;
+    };
+
     sdl::Owned<Mix_Music, Mix_FreeMusic> music;
-    std::map<std::string, sdl::Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
+    std::map<std::string, Effect, std::less<>> effects;
+
+    void play(std::string_view name) {
+        Effect& effect = effects.find(name)->second;
+        const Clock::time_point now = Clock::now();
+        if (effect.started && now - *effect.started < restart_gap) return;
+        if (Mix_PlayChannel(any_channel, effect.chunk.get(), 0) != -1) effect.started = now;
+    }
 
     bool load(Kind kind, std::string_view name, const std::filesystem::path& path) {
         if (kind == Kind::music) {
@@ -53,7 +70,7 @@ struct Audio::Device {
             return music != nullptr;
         }
         Mix_Chunk* const effect = Mix_LoadWAV(path.c_str());
-        if (effect) effects.emplace(name, effect);
+        if (effect) effects.emplace(name, Effect{.chunk = sdl::Owned<Mix_Chunk, Mix_FreeChunk>(effect)});
         return effect != nullptr;
     }
 };
@@ -119,8 +136,12 @@ void Audio::stop_music() {
 
 void Audio::play_effect(std::string_view file) {
     if (!_prepare(Kind::effect, file)) return;
-    if (_device) Mix_PlayChannel(any_channel, _device->effects.find(file)->second.get(), 0);
+    if (_device) _device->play(file);
     _announce(Kind::effect, file);
+}
+
+int Audio::effects_sounding() const {
+    return _device ? Mix_Playing(any_channel) : 0;
 }
 
 void Audio::set_music_volume(float volume) {

@@ -32,7 +32,10 @@ public:
     const std::string& music() const { return _music; }
     bool is_music_paused() const { return _music_paused; }
 
+    // An effect started again within a few milliseconds of itself is not mixed twice.
     void play_effect(std::string_view file);
+    // How many effects the device is mixing; none without a device.
+    int effects_sounding() const;
     // Decodes an effect now, so that the frame that first plays it need not.
     void preload_effect(std::string_view file) { _prepare(Kind::effect, file); }
     // How many sound files have been opened, for checks that a frame loads nothing. Music counts as it

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "Engine/io/Clock.h"
 #include "Engine/io/Files.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/TempFolder.h"
@@ -43,6 +44,31 @@ TEST_P(AudioTest, PlaysWhatIsThereAndLogsWhatIsNot) {
     EXPECT_EQ(log.take("malformed sound noise.ogg"), GetParam() == "dummy");
     audio.end();
     EXPECT_EQ(audio.music(), "");
+}
+
+// One that sounds for long enough to overlap: a second of silence at 8 kHz.
+std::string long_wave() {
+    std::string wave(
+        "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0"sv);
+    return wave.append(8000, '\x80');
+}
+
+TEST(AudioMix, AnEffectStartedAgainAtOnceIsNotStackedOnItself) {
+    const TempFolder folder;
+    folder.write("hit.wav", long_wave());
+    folder.write("cry.wav", long_wave());
+    Files::instance().add_search_path(folder.path());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Clock::take_over(std::chrono::system_clock::now());
+    Audio& audio = Audio::instance();
+    audio.open_device();
+    for (int target = 0; target < 3; ++target) audio.play_effect("hit.wav");
+    audio.play_effect("cry.wav");
+    EXPECT_EQ(audio.effects_sounding(), 2);
+    Clock::advance(std::chrono::milliseconds(60));
+    audio.play_effect("hit.wav");
+    EXPECT_EQ(audio.effects_sounding(), 3);
+    audio.end();
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, AudioTest, testing::Values("dummy", "absent"));
