@@ -35,6 +35,21 @@ TEST_F(SystemLayerTest, EachSwitchActsAtOnceAndIsRemembered) {
     EXPECT_FALSE(shows("SystemLayer"));
 }
 
+using SettingsOverPanel = HubTest;
+
+TEST_F(SettingsOverPanel, HidesThePlayerPanelWhole) {
+    tap("MainUI/Button_team_info");
+    tap("TeamLayer/Button_system");
+    wait(1);
+    for (const char* part : {"frame", "plaque"}) {
+        const engine::Rect settings = node(concat("SystemLayer/", part)).world_box();
+        const engine::Rect under = node(concat("TeamLayer/", part)).world_box();
+        EXPECT_TRUE(settings.left() <= under.left() && under.right() <= settings.right() &&
+                    settings.bottom() <= under.bottom() && under.top() <= settings.top())
+            << part;
+    }
+}
+
 TEST(StoredSettings, WhatIsOffStaysOffAfterARestart) {
     const TempFolder profile;
     profile.write("settings.json", R"({"audio_open": false, "screen_sleep_open": false})");
