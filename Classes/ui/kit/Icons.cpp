@@ -9,11 +9,9 @@ namespace {
 
 constexpr int icon_tag = 1013;
 
-// The edge of the theme's outlined texts, for a name whose layout gives it none.
+// The edge of the theme's outlined texts, for a name whose layout gives it none. It lets the fine quality's
+// dark green read on a teal panel; a halo around that one colour would set it apart from the others.
 constexpr engine::TextStyle::Outline name_edge{.color = {10, 18, 22}, .width = 2};
-// The fine quality's green is too dark to stand on a well or a teal panel by its edge alone: a pale halo of
-// its own hue lifts it and keeps the colour.
-constexpr engine::TextStyle::Glow fine_glow{{190, 222, 120, 150}};
 
 }  // namespace
 
@@ -72,10 +70,6 @@ Text& show_name(Text& label, std::string name, int quality) {
     label.set_color(CommFunction::get_clor_with_quality(quality));
     engine::TextStyle style = label.style();
     if (!style.outline) style.outline = name_edge;
-    if (quality == quality::green)
-        style.glow = fine_glow;
-    else if (style.glow == fine_glow)
-        style.glow.reset();  // a reused label that showed a fine name
     label.set_style(std::move(style));
     return label.set_text(std::move(name));
 }

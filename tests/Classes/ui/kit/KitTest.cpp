@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+
+#include "Classes/Utility/CommFunction.h"
 #include "Classes/net/GameSession.h"
 #include "Classes/ui/kit/CardPages.h"
 #include "Classes/ui/kit/FontConfig.h"
@@ -138,18 +142,29 @@ TEST_F(KitTest, ATextNamedForAStyleGetsItAndLosesThePrefix) {
     EXPECT_EQ(processed("X")->name(), "X");
 }
 
-TEST_F(KitTest, AQualityNameStandsOutFromItsGroundAndARelabelledNameLosesTheFineHalo) {
-    const auto label = make<Text>("", engine::TextStyle{.font = font::plain, .size = 20});
-    show_name(*label, "Bamboo Primer", quality::green);
-    EXPECT_EQ(label->color(), (engine::Color{106, 135, 30}));
-    ASSERT_TRUE(label->style().glow && label->style().outline);
-    const auto luma = [](engine::Color c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
-    EXPECT_GT(luma(label->style().glow->color), 1.5 * luma(label->color()));  // a halo paler than the letters
+// The contrast ratio of two colours, as accessibility guidelines measure it.
+double contrast(engine::Color a, engine::Color b) {
+    const auto channel = [](std::uint8_t value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](engine::Color c) {
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double one = luminance(a), other = luminance(b);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
 
-    show_name(*label, "Adept's Handbook", quality::blue);
-    EXPECT_FALSE(label->style().glow);
-    EXPECT_TRUE(label->style().outline);
-
+TEST_F(KitTest, AQualityNameIsEdgedSoThatEveryQualityReadsOnAnyGround) {
+    for (int quality = quality::white; quality < quality::count; ++quality) {
+        SCOPED_TRACE(quality);
+        const auto label = make<Text>("", engine::TextStyle{.font = font::plain, .size = 20});
+        show_name(*label, "Bamboo Primer", quality);
+        EXPECT_EQ(label->color(), CommFunction::get_clor_with_quality(quality));
+        ASSERT_TRUE(label->style().outline);
+        EXPECT_GE(contrast(label->color(), label->style().outline->color), 4.5);
+        EXPECT_FALSE(label->style().glow);  // every quality looks alike but for its colour
+    }
     const auto outlined =
         make<Text>("", engine::TextStyle{.outline = engine::TextStyle::Outline{.width = 1}});
     show_name(*outlined, "Master's Scroll", quality::purple);
