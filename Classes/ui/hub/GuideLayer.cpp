@@ -30,6 +30,14 @@ constexpr DialogPlaces leader_speaks{.portrait = {147, 166}, .text = {337, 121},
 constexpr DialogPlaces other_speaks{.portrait = {812, 166}, .text = {72, 121}, .prompt = {412, 26}};
 constexpr Size dialog_size{960, 150};
 constexpr float dialog_text_width = 555;
+// How far the pointing hand hangs to the right of and below its fingertip. Closer to the right or the bottom
+// edge, it turns to point from the other side, so that it stays on the screen.
+constexpr Vec2 hand_reach{96, 76};
+
+Vec2 hand_facing(Vec2 fingertip) {
+    return {fingertip.x > design_size.width - hand_reach.x ? -1.f : 1.f,
+            fingertip.y < hand_reach.y ? -1.f : 1.f};
+}
 
 Text& add_text(Node& parent, std::string text, const char* face, float size) {
     engine::TextStyle style;
@@ -146,7 +154,7 @@ void GuideLayer::draw_ui() {
 
     _finger->set_visible(step.rect.has_value());
     if (step.rect) {
-        _finger->set_position(step.rect->center());
+        _finger->set_position(step.rect->center()).set_scale(hand_facing(step.rect->center()));
         draw_color_rect(*step.rect, step.png);
     } else {
         _container->add<Panel>(design_size, veil);

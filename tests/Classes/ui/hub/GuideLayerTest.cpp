@@ -25,6 +25,12 @@ constexpr std::string_view guides = R"(<guide>
     <a><dialog><pic>0</pic><str>Onwards.</str></dialog><delay_time>0.1</delay_time></a>
     <b><dialog/><rect/><delay_time>0</delay_time><pve_id>1010</pve_id></b>
   </step></1002>
+  <1003><trigger_type>0</trigger_type><display_ui>1</display_ui><v1>60</v1><step>
+    <a><rect><pos_x>924</pos_x><pos_y>609</pos_y><w>52</w><h>52</h><png>guide_hole_small.png</png></rect><delay_time>0</delay_time></a>
+    <b><rect><pos_x>568</pos_x><pos_y>54</pos_y><w>156</w><h>52</h><png>guide_hole_button.png</png></rect><delay_time>0</delay_time></b>
+    <c><rect><pos_x>930</pos_x><pos_y>40</pos_y><w>52</w><h>52</h><png>guide_hole_small.png</png></rect><delay_time>0</delay_time></c>
+    <d><rect><pos_x>98</pos_x><pos_y>80</pos_y><w>128</w><h>140</h><png>guide_hole_card.png</png></rect><delay_time>0</delay_time></d>
+  </step></1003>
 </guide>)";
 
 class Tutorial : public HubTest {
@@ -80,6 +86,41 @@ TEST_F(Tutorial, AGuideWaitsForItsLevelAndLetsOnlyItsTargetThrough) {
     tap_at({20, 545});
     EXPECT_FALSE(is_showing() || shows("Spotlight") || shows("speech") || shows("YDSZ"));
     tap("TeamLayer/Button_close");
+}
+
+// The hand is measured by the pixels that it changes, beside an edge and then, in the same pose, in the
+// middle of the screen.
+TEST_F(Tutorial, ThePointingHandStaysOnTheScreenBesideEveryEdge) {
+    become_role_at(1003);
+    reach_level(60);
+    wait(0.1f);
+    Node& hand = node("YDSZ");
+    const auto pixels_shown = [&] {
+        hand.set_visible(false);
+        const engine::Bitmap without = pixels();
+        hand.set_visible(true);
+        const engine::Bitmap with = pixels();
+        int changed = 0;
+        for (std::size_t i = 0; i < with.pixels.size(); ++i) {
+            const Color a = with.pixels[i], b = without.pixels[i];
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+        }
+        return changed;
+    };
+    for (const Vec2 fingertip : {Vec2{924, 609}, Vec2{568, 54}, Vec2{930, 40}, Vec2{98, 80}}) {
+        SCOPED_TRACE(concat(fingertip.x, ", ", fingertip.y));
+        ASSERT_TRUE(is_showing());
+        ASSERT_EQ(hand.position(), fingertip);
+        const int beside_the_edge = pixels_shown();
+        hand.set_position(screen_center);
+        const int whole = pixels_shown();
+        EXPECT_GT(whole, 1000);
+        EXPECT_GE(beside_the_edge, 0.9 * whole);
+        hand.set_position(fingertip);
+        tap_at(fingertip);
+        wait(0.1f);
+    }
+    EXPECT_FALSE(is_showing());
 }
 
 TEST_F(Tutorial, AGuideSavedAheadStillFiresAfterItsFight) {
