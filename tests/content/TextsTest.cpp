@@ -1,6 +1,9 @@
 // Holds the text files to the tables, and the tables' own texts to the room that the screens have for them.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "Classes/data/Parse.h"
 #include "Classes/data/Xml.h"
 #include "tests/content/Content.h"
@@ -11,6 +14,11 @@ using testing::SizeIs;
 
 XmlDocument load(const std::string& name) {
     return XmlDocument::load(baked_asset("data/" + name).string());
+}
+
+std::string lowercase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
 }
 
 auto fits(std::size_t characters) {
@@ -57,6 +65,12 @@ TEST(Texts, BroadcastsAreAboutThingsOfTheRightKind) {
             EXPECT_TRUE(subjects[type] == hero ? tables().chess(id) != nullptr
                                                : item && item->type() == subjects[type])
                 << id << " in broadcast " << type;
+            // The text before the name must not say again what the name begins with, as a grade.
+            if (!item) continue;
+            const std::string name = lowercase(item->name());
+            EXPECT_FALSE(
+                lowercase(body.substr(0, body.find(','))).ends_with(name.substr(0, name.find(' ')) + " "))
+                << body << " before " << item->name();
         }
     }
 }
