@@ -66,6 +66,7 @@ private:
 
     mutable std::shared_ptr<const Raster> _raster;
     mutable float _last_drawn_scale = 0;
+    mutable int _drawings_alike = 0;  // in a row, at that scale
 };
 
 }  // namespace engine

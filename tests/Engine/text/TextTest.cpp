@@ -126,6 +126,10 @@ TEST_F(TextTest, RasterisesForAScaleAtRestButNotForMotion) {
     }
     for (float scale = 0; scale < 1.2f; scale += 0.07f) EXPECT_EQ(draw(block, scale), 0u) << scale;
 
+    // A popup springing open turns back at its largest, where two drawings can be alike.
+    for (const float scale : {1.1f, 1.2f, 1.2f, 1.1f, 1.f}) EXPECT_EQ(draw(block, scale), 0u) << scale;
+
+    EXPECT_EQ(draw(block, 0.8f), 0u);
     EXPECT_EQ(draw(block, 0.8f), 0u);
     EXPECT_GT(draw(block, 0.8f), 0u);
     EXPECT_EQ(draw(block, 0.8f), 0u);
