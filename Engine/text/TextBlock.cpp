@@ -45,8 +45,6 @@ int to_steps(float pixels) {
     return nearest(pixels * FontFace::size_steps_per_pixel);
 }
 
-constexpr int drawings_at_rest = 3;
-
 bool is_same_scale(float a, float b) {
     return std::abs(a - b) <= a * 1e-4f;
 }
