@@ -74,6 +74,16 @@ TEST_F(PicturesTest, ReleasedPicturesAndSheetsComeBackWithoutAReadUntilTheyOutwe
     EXPECT_EQ(Files::instance().read_count(), reads + 7);
     for (const char* name : {"a.png", "c.png", "d.png", "e.png"}) pictures.get(name);
     EXPECT_EQ(Files::instance().read_count(), reads + 7);
+
+    // A content update replaces files and clears the cache: what was released is read afresh.
+    pictures.drop("a.png");
+    pictures.drop_sheet("dots.plist");
+    ASSERT_TRUE(save_png({2, 2, std::vector(4, colors::black)}, folder.path() / "a.png"));
+    pictures.clear();
+    EXPECT_EQ(pictures.get("a.png").texture->bitmap.width, 2);
+    EXPECT_FALSE(pictures.exists("red.png"));
+    EXPECT_TRUE(pictures.load_sheet("dots.plist"));
+    EXPECT_NE(pictures.get("red.png").texture, red.texture);
 }
 
 TEST_F(PicturesTest, BadPicturesAndSheetsAreLoggedByName) {
