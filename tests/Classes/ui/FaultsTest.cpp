@@ -5,6 +5,8 @@
 // NINEFOLD_FAULT_JOURNEYS=1 explores every screen's sample instead and prints a journey for each request it
 // sees, for the table below.
 #include "Sandbox/rules/Role.h"
+#include "Sandbox/rules/Stages.h"
+#include "Sandbox/seed/Outfit.h"
 #include "tests/support/HubTest.h"
 #include "tools/driver/Screens.h"
 #include "tools/driver/Stage.h"
@@ -16,15 +18,31 @@ using engine::concat;
 struct Journey {
     GameCommand command;
     std::string screen;
-    // Paths, "@x,y" for a point, or "=text" to type into the field that has the focus.
+    // Paths, "@x,y" for a point, "@x,y>x,y" for a drag, or "=text" to type into the field that has the focus.
     std::vector<std::string> taps;
     // What the role needs first, if the veteran lacks it.
     std::function<void(sandbox::Role&)> prepare = {};
+    // Whether the client learns of what was prepared only at its next log-on.
+    bool needs_log_on = false;
 };
 
 // Without potions, a refill is bought.
 void without(sandbox::Role& role, int item) {
     role.pay({item, role.count_of(item)});
+}
+
+// Each stage's fights of today are used up.
+void used_up(sandbox::Role& role) {
+    for (const auto& stage : role.tables.all().pvescene())
+        sandbox::tally(*role.info.mutable_pvetimes(), stage.id()).set_n(stage.timeslimit());
+}
+
+// No hero wears armour, and the bag holds one piece.
+void only_a_spare_armour(sandbox::Role& role) {
+    constexpr int common_tunic = 11001;
+    for (auto& hero : *role.info.mutable_chesses())
+        sandbox::empty_slot(*hero.mutable_equiped(), slot_type::armour);
+    role.store(sandbox::make_piece(role, *role.tables.item(common_tunic), 1));
 }
 
 // What the client asks of the game server, pushes and test commands aside.
@@ -117,13 +135,7 @@ const std::map<GameCommand, std::string> left_out = {
     {GameCommand::role_log_on, "the way in, and what every reconnect here sends"},
     {GameCommand::guide_step, "sent by the tutorial alone, which the veteran has finished"},
     {GameCommand::get_friends, "sent as the friend list opens, and no touch in the hub opens it"},
-    {GameCommand::get_sign_in_reward, "the veteran has no sign-in gift to claim today"},
     {GameCommand::choose_buff, "offered only after a trial fight has been won"},
-    {GameCommand::arm_chess, "the sample hero's change of equipment offers no piece from the bag"},
-    {GameCommand::soul_to_chess, "no journey from a sample yet"},
-    {GameCommand::reset_pve_times, "no journey from a sample yet: it needs a stage without attempts left"},
-    {GameCommand::active_tactics, "no journey from a sample yet"},
-    {GameCommand::trans_xp, "no journey from a sample yet"},
 };
 
 // Found by NINEFOLD_FAULT_JOURNEYS=1.
@@ -298,6 +310,16 @@ const std::vector<Journey> journeys = {
     {GameCommand::shop_modify_flag,
      "MainUI",
      {"layer_menu_right/button_shop", "ShopUI/button_close", "layer_menu_right/button_shop"}},
+    {GameCommand::soul_to_chess,
+     "ChessList",
+     {"MainUI/ChessList/Panel/Panel_menu/button_sprite", "@700,300>200,300", "Button_recuit"}},
+    {GameCommand::trans_xp,
+     "ChessList",
+     {"Button_scale[1]", "Button_xihun", "button_get_chess_exp", "Button_use", "Button_get_exp"}},
+    {GameCommand::active_tactics, "FairyUp", {"@220,275>700,275", "Button_46207"}},
+    {GameCommand::reset_pve_times, "DetailSmallStageLayer", {"Button_reset"}, used_up, true},
+    {GameCommand::arm_chess, "ChangeEquipLayer", {"ChangeEquipLayer/Button_on"}, only_a_spare_armour, true},
+    {GameCommand::get_sign_in_reward, "GiftSignInLayer", {"@480,200>480,450", "Button_gift[3]"}},
     {GameCommand::guild_message, "ChatGuildLayer", {"TextField_word", "=Fair winds", "Button_say"}},
     {GameCommand::search_guild_label, "GuildJoinLayer", {"TextField_name", "=000042", "Button_serch"}},
 };
@@ -337,8 +359,16 @@ protected:
         if (route.starts_with("=")) {
             type(route.substr(1));
         } else if (route.starts_with("@")) {
-            const auto comma = route.find(',');
-            tap_at({std::stof(route.substr(1, comma - 1)), std::stof(route.substr(comma + 1))});
+            const auto point = [](std::string_view text) {
+                const auto comma = text.find(',');
+                return Vec2{std::stof(std::string(text.substr(0, comma))),
+                            std::stof(std::string(text.substr(comma + 1)))};
+            };
+            const std::string_view points = std::string_view(route).substr(1);
+            if (const auto arrow = points.find('>'); arrow != std::string_view::npos)
+                drag(point(points.substr(0, arrow)), point(points.substr(arrow + 1)));
+            else
+                tap_at(point(points));
         } else {
             until(route);
             tap(route);
@@ -348,6 +378,7 @@ protected:
 
     void go_through(const Journey& journey) {
         if (journey.prepare) edit_role(journey.prepare);
+        if (journey.needs_log_on) log_on_again();
         driver::open_sample(*this, journey.screen);
         take_requests();
         for (std::size_t i = 0; i + 1 < journey.taps.size(); ++i) tap_route(journey.taps[i]);
