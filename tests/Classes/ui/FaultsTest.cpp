@@ -45,6 +45,13 @@ void only_a_spare_armour(sandbox::Role& role) {
     role.store(sandbox::make_piece(role, *role.tables.item(common_tunic), 1));
 }
 
+// The next floor of the trial offers buffs, and its fight is won.
+void before_a_floor_of_buffs(sandbox::Role& role) {
+    constexpr int fourth_floor_before = 10003;
+    role.info.set_rankpvesceneid(fourth_floor_before);
+    for (sandbox::Hero& hero : *role.info.mutable_chesses()) hero.set_level(100);
+}
+
 // What the client asks of the game server, pushes and test commands aside.
 const std::set<GameCommand> client_requests = {
     GameCommand::log_on,
@@ -135,7 +142,6 @@ const std::map<GameCommand, std::string> left_out = {
     {GameCommand::role_log_on, "the way in, and what every reconnect here sends"},
     {GameCommand::guide_step, "sent by the tutorial alone, which the veteran has finished"},
     {GameCommand::get_friends, "sent as the friend list opens, and no touch in the hub opens it"},
-    {GameCommand::choose_buff, "offered only after a trial fight has been won"},
 };
 
 // Found by NINEFOLD_FAULT_JOURNEYS=1.
@@ -320,6 +326,11 @@ const std::vector<Journey> journeys = {
     {GameCommand::reset_pve_times, "DetailSmallStageLayer", {"Button_reset"}, used_up, true},
     {GameCommand::arm_chess, "ChangeEquipLayer", {"ChangeEquipLayer/Button_on"}, only_a_spare_armour, true},
     {GameCommand::get_sign_in_reward, "GiftSignInLayer", {"@480,200>480,450", "Button_gift[3]"}},
+    {GameCommand::choose_buff,
+     "EmpowermentLayer",
+     {"Button_first", "Button_speed", "Button_continue", "Panel_offers/Label_price"},
+     before_a_floor_of_buffs,
+     true},
     {GameCommand::guild_message, "ChatGuildLayer", {"TextField_word", "=Fair winds", "Button_say"}},
     {GameCommand::search_guild_label, "GuildJoinLayer", {"TextField_name", "=000042", "Button_serch"}},
 };
