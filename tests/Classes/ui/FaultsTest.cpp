@@ -137,9 +137,6 @@ const std::set<GameCommand> client_requests = {
 
 // The requests that the table leaves out, and why.
 const std::map<GameCommand, std::string> left_out = {
-    {GameCommand::log_on, "the way in, before there is a hub to go back to"},
-    {GameCommand::create_role, "the way in, before there is a hub to go back to"},
-    {GameCommand::role_log_on, "the way in, and what every reconnect here sends"},
     {GameCommand::guide_step, "sent by the tutorial alone, which the veteran has finished"},
     {GameCommand::get_friends, "sent as the friend list opens, and no touch in the hub opens it"},
 };
@@ -422,6 +419,19 @@ protected:
     }
 };
 
+// The way in, where there is no hub to go back to: refused or cut off, the player signs in again from the
+// log-in scene and enters. A reconnect from the hub sends the role's log-on too.
+struct Entry {
+    GameCommand command;
+    std::string account;  // one without a role creates it
+};
+
+const Entry entries[] = {
+    {GameCommand::log_on, sandbox::veteran_account},
+    {GameCommand::role_log_on, sandbox::veteran_account},
+    {GameCommand::create_role, "pilgrim"},
+};
+
 TEST_F(Faults, EveryRequestIsDrivenOrExplained) {
     if (std::getenv("NINEFOLD_FAULT_JOURNEYS")) GTEST_SKIP();
     std::set<GameCommand> reached;
@@ -429,6 +439,8 @@ TEST_F(Faults, EveryRequestIsDrivenOrExplained) {
         EXPECT_TRUE(client_requests.contains(journey.command)) << command_name(journey.command);
         EXPECT_TRUE(reached.insert(journey.command).second) << "twice: " << command_name(journey.command);
     }
+    for (const Entry& entry : entries)
+        EXPECT_TRUE(reached.insert(entry.command).second) << "twice: " << command_name(entry.command);
     for (const GameCommand command : client_requests)
         EXPECT_NE(reached.contains(command), left_out.contains(command)) << command_name(command);
 }
@@ -456,6 +468,104 @@ INSTANTIATE_TEST_SUITE_P(, FaultOf, testing::ValuesIn(all_cases()), [](const aut
     return concat(c.journey->screen, "_", command_name(c.journey->command),
                   c.fault == Fault::refusal ? "_refused" : "_cut");
 });
+
+class FaultOfEntry : public SandboxTest, public testing::WithParamInterface<std::tuple<Entry, Fault>> {
+protected:
+    void fault_next(GameCommand command, Fault fault) {
+        if (fault == Fault::refusal)
+            refuse_next(command);
+        else
+            cut_before_answer(command);
+    }
+
+    void expect_sent(GameCommand command) {
+        wait(1);
+        EXPECT_TRUE(contains(take_requests(), command)) << "not sent";
+    }
+
+    // From the log-in scene, through the channel's dialog if it is back.
+    void enter_again(const std::string& account) {
+        until("the log-in scene", [this] { return shows("sdk_account") || shows("LoginUI/Button_login"); });
+        if (shows("sdk_account")) driver::sign_in(*this, account);
+        tap("LoginUI/Button_login");
+        until("MainUI");
+    }
+
+    // The daily box that the first entry of a day offers.
+    void pick_loot_box() {
+        wait(0.5f);
+        if (!shows("SignInLayer")) return;
+        until("the shuffle's end", [this] { return node("SignInLayer/img1").is_touchable(); });
+        tap("SignInLayer/img1");
+        until("the prize", [this] { return node("SignInLayer/Button_ok").is_touchable(); });
+        tap("SignInLayer/Button_ok");
+        until_gone("SignInLayer");
+    }
+
+    // Through the story's fight, as a new role does.
+    void create_role() {
+        tap("button_create_role_ok");
+        until("FightUI");
+        tap("Button_skip");
+        until("MainUI");
+    }
+};
+
+TEST_P(FaultOfEntry, LetsThePlayerIn) {
+    const auto& [entry, fault] = GetParam();
+    const bool creates = entry.command == GameCommand::create_role;
+    driver::sign_in(*this, entry.account);
+    if (creates) {
+        tap("LoginUI/Button_login");
+        until("CreateRoleUI");
+    }
+    take_requests();
+    fault_next(entry.command, fault);
+    tap(creates ? "button_create_role_ok" : "LoginUI/Button_login");
+    expect_sent(entry.command);
+    ASSERT_FALSE(shows("MainUI"));
+
+    if (creates && fault == Fault::refusal) {
+        ASSERT_TRUE(shows("CreateRoleUI"));
+        create_role();
+    } else {
+        // A role made before the link failed is the one that the account enters.
+        enter_again(entry.account);
+    }
+    pick_loot_box();
+    leave_to_hub();
+    expect_state_equals_server();
+
+    drop_link();
+    reconnect();
+    leave_to_hub();
+    expect_state_equals_server();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FaultOfEntry, testing::Combine(testing::ValuesIn(entries), testing::Values(Fault::refusal, Fault::cut)),
+    [](const auto& each) {
+        return concat(command_name(std::get<Entry>(each.param).command),
+                      std::get<Fault>(each.param) == Fault::refusal ? "_refused" : "_cut");
+    });
+
+TEST_F(Faults, AReconnectThatFailsCanBeTriedAgain) {
+    for (const Fault fault : {Fault::refusal, Fault::cut}) {
+        SCOPED_TRACE(fault == Fault::refusal ? "refused" : "cut off");
+        drop_link();
+        if (fault == Fault::refusal)
+            refuse_next(GameCommand::role_log_on);
+        else
+            cut_before_answer(GameCommand::role_log_on);
+        tap("ReconnectLayer/Button_reconnect");
+        wait(1);
+        EXPECT_TRUE(contains(take_requests(), GameCommand::role_log_on)) << "not sent";
+        until("ReconnectLayer");
+        reconnect();
+        leave_to_hub();
+        expect_state_equals_server();
+    }
+}
 
 // Found by random play: the quit dialog, which came first, took the touches meant for the reconnect dialog
 // above it.
