@@ -137,7 +137,6 @@ const std::set<GameCommand> client_requests = {
 
 // The requests that the table leaves out, and why.
 const std::map<GameCommand, std::string> left_out = {
-    {GameCommand::guide_step, "sent by the tutorial alone, which the veteran has finished"},
     {GameCommand::get_friends, "sent as the friend list opens, and no touch in the hub opens it"},
 };
 
@@ -430,6 +429,7 @@ const Entry entries[] = {
     {GameCommand::log_on, sandbox::veteran_account},
     {GameCommand::role_log_on, sandbox::veteran_account},
     {GameCommand::create_role, "pilgrim"},
+    {GameCommand::guide_step, "newcomer"},
 };
 
 TEST_F(Faults, EveryRequestIsDrivenOrExplained) {
@@ -514,21 +514,31 @@ protected:
 TEST_P(FaultOfEntry, LetsThePlayerIn) {
     const auto& [entry, fault] = GetParam();
     const bool creates = entry.command == GameCommand::create_role;
+    // The tutorial's first step is reported as the new role's hub opens.
+    const bool guided = entry.command == GameCommand::guide_step;
     driver::sign_in(*this, entry.account);
-    if (creates) {
+    if (creates || guided) {
         tap("LoginUI/Button_login");
         until("CreateRoleUI");
     }
+    if (guided) {
+        tap("button_create_role_ok");
+        until("FightUI");
+    }
     take_requests();
     fault_next(entry.command, fault);
-    tap(creates ? "button_create_role_ok" : "LoginUI/Button_login");
+    tap(creates ? "button_create_role_ok" : guided ? "Button_skip" : "LoginUI/Button_login");
+    if (guided) until("MainUI");
     expect_sent(entry.command);
-    ASSERT_FALSE(shows("MainUI"));
 
-    if (creates && fault == Fault::refusal) {
+    if (guided) {
+        if (fault == Fault::cut) until("ReconnectLayer");
+    } else if (creates && fault == Fault::refusal) {
+        ASSERT_FALSE(shows("MainUI"));
         ASSERT_TRUE(shows("CreateRoleUI"));
         create_role();
     } else {
+        ASSERT_FALSE(shows("MainUI"));
         // A role made before the link failed is the one that the account enters.
         enter_again(entry.account);
     }
