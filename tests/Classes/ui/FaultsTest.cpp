@@ -137,7 +137,7 @@ const std::set<GameCommand> client_requests = {
 
 // The requests that the table leaves out, and why.
 const std::map<GameCommand, std::string> left_out = {
-    {GameCommand::get_friends, "sent as the friend list opens, and no touch in the hub opens it"},
+    {GameCommand::get_friends, "sent as the friend list opens, and no widget opens the friend list"},
 };
 
 // Found by NINEFOLD_FAULT_JOURNEYS=1.
