@@ -64,6 +64,15 @@ Facts facts_of(const Player& player) {
     for (std::size_t day = 0; day < player.sign_in_reward.size(); ++day)
         facts["sign-in gifts taken"] += player.sign_in_reward[day] ? "x" : "-";
     facts["active spirit"] = concat(player.actived_tactics_id());
+    if (player.tactics) {
+        facts["formation"] = concat("level ", player.tactics->level());
+        for (int cell = 0; cell < ChessTactics::cell_count; ++cell)
+            facts["formation"] += concat(" ", player.tactics->get_chess(cell));
+    }
+    facts["hired out"] = concat(player.hire_chess_id);
+    for (std::size_t level = 0; level < player.viplv_gift_taken.size(); ++level)
+        facts["VIP gifts taken"] += player.viplv_gift_taken[level] ? "x" : "-";
+    facts["guild"] = player.guild_id;
     return facts;
 }
 
