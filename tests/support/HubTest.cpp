@@ -73,6 +73,7 @@ Facts facts_of(const Player& player) {
     for (std::size_t level = 0; level < player.viplv_gift_taken.size(); ++level)
         facts["VIP gifts taken"] += player.viplv_gift_taken[level] ? "x" : "-";
     facts["guild"] = player.guild_id;
+    facts["tutorial step"] = concat(player.guide_step);
     return facts;
 }
 
