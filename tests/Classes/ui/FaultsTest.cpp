@@ -543,8 +543,8 @@ TEST_P(FaultOfEntry, LetsThePlayerIn) {
         enter_again(entry.account);
     }
     pick_loot_box();
-    // Back at the hub, the tutorial is followed to its end: after a refused first step, the next guide's report
-    // must bring the server's step level with the client's.
+    // Back at the hub, the tutorial is followed to its end: after a refused first step, the next guide's
+    // report must bring the server's step level with the client's.
     leave_to_hub();
     expect_state_equals_server();
 
