@@ -79,9 +79,12 @@ private:
         if (const auto answer = _server._intercept ? _server._intercept(command, body) : std::nullopt)
             return link().write(*answer);
         switch (command) {
-            case GameCommand::log_on: return _log_on(parsed<client_game::LogOn>(body));
-            case GameCommand::create_role: return _create_role(parsed<client_game::CreateRole>(body));
-            case GameCommand::role_log_on: return _role_log_on(parsed<client_game::RoleLogOn>(body));
+            case GameCommand::log_on:
+            case GameCommand::create_role:
+            case GameCommand::role_log_on:
+                if (_server._cut_before_answer && _server._cut_before_answer(command))
+                    return _come_in_and_cut(command, body);
+                return _come_in(command, body);
             default:
                 require(_plays_role());
                 _server.follow_clock();
@@ -107,12 +110,37 @@ private:
         link().close();
     }
 
+    void _come_in(GameCommand command, std::string_view body) {
+        switch (command) {
+            case GameCommand::log_on: return _log_on(parsed<client_game::LogOn>(body));
+            case GameCommand::create_role: return _create_role(parsed<client_game::CreateRole>(body));
+            default: return _role_log_on(parsed<client_game::RoleLogOn>(body));
+        }
+    }
+
+    // A step of the way in is carried out, and the link fails before its answer leaves.
+    void _come_in_and_cut(GameCommand command, std::string_view body) {
+        _answer_lost = true;
+        try {
+            _come_in(command, body);
+        } catch (const Refusal&) {
+            // Lost with the rest.
+        }
+        _leave();
+        _role_id.clear();
+        link().close();
+    }
+
+    void _answer(std::string_view frame) {
+        if (!_answer_lost) link().write(frame);
+    }
+
     void _log_on(const client_game::LogOn& request) {
         require(_server._accounts.redeem_code(request.accountname(), request.validatecode()),
                 Fail::incorrect_password_or_accountname);
         _leave();
         _account = request.accountname();
-        link().write(encode_frame(GameCommand::log_on));
+        _answer(encode_frame(GameCommand::log_on));
     }
 
     void _create_role(const client_game::CreateRole& request) {
@@ -147,7 +175,7 @@ private:
     void _enter(GameCommand command, const RoleInfo& info) {
         _role_id = info.id();
         _world.online[_role_id] = &link();
-        link().write(frame_of(command, info));
+        _answer(frame_of(command, info));
     }
 
     void _leave() {
@@ -164,6 +192,7 @@ private:
     World& _world;
     std::string _account;
     std::string _role_id;
+    bool _answer_lost = false;
 };
 
 std::unique_ptr<Session> GameServer::open_session(Link& link) {

@@ -51,6 +51,29 @@ Facts facts_of(const Player& player) {
         if (count != 0) facts[concat("souls of ", id)] = concat(count);
     }
     add_facts(facts, "bag", *player.bag);
+
+    facts["trial"] = concat("stars ", player.star, " floor ", player.rank_pve_scene_id, " attempts ",
+                            player.rank_pve_times);
+    for (const auto& [attribute, value] : player.rank_pve_buffs) {
+        if (value != 0) facts[concat("trial buff ", attribute)] = concat(value);
+    }
+    for (const auto& [stage, fights] : player.pve_times) {
+        if (fights != 0) facts[concat("fights today at ", stage)] = concat(fights);
+    }
+    facts["stage resets"] = concat(player.pve_reset_times);
+    for (std::size_t day = 0; day < player.sign_in_reward.size(); ++day)
+        facts["sign-in gifts taken"] += player.sign_in_reward[day] ? "x" : "-";
+    facts["active spirit"] = concat(player.actived_tactics_id());
+    if (player.tactics) {
+        facts["formation"] = concat("level ", player.tactics->level());
+        for (int cell = 0; cell < ChessTactics::cell_count; ++cell)
+            facts["formation"] += concat(" ", player.tactics->get_chess(cell));
+    }
+    facts["hired out"] = concat(player.hire_chess_id);
+    for (std::size_t level = 0; level < player.viplv_gift_taken.size(); ++level)
+        facts["VIP gifts taken"] += player.viplv_gift_taken[level] ? "x" : "-";
+    facts["guild"] = player.guild_id;
+    facts["tutorial step"] = concat(player.guide_step);
     return facts;
 }
 

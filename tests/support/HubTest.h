@@ -32,7 +32,7 @@ public:
     void edit_role(const std::function<void(sandbox::Role&)>& change);
     // Brings it the rest too, by a reconnect, and shows a newly built hub.
     void log_on_again();
-    // The client's heroes, bag and currencies equal those of a fresh log-on.
+    // The client's heroes, bag, currencies, progress and tutorial step equal those of a fresh log-on.
     void expect_state_equals_server(Place place = Place::current());
 
     // ---- Scripted answers. Each takes the sandbox's place for one request of that command.

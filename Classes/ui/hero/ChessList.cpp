@@ -179,7 +179,17 @@ void ChessList::recruit(Widget& button) {
     button.set_visible(false);
     _hire_button = button;
 
-    // The server does not answer this request.
+    // The server does not answer this request, so the hero counts as hired out until a refusal. A new link
+    // brings the server's own choice.
+    const int previous = Player::instance()->hire_chess_id;
+    _hire_request.begin(
+        [this, previous] {
+            if (!GameSession::refused_command) return;
+            Player::instance()->hire_chess_id = previous;
+            _draw_hire_panel();
+            if (_tabs.current() == heroes_tab) _pages->redraw();
+        },
+        GameCommand::set_chess_to_hire);
     Player::instance()->hire_chess_id = button.tag();
     _draw_hire_panel();
     client_game::SetChessToHire request;

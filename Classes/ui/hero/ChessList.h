@@ -70,6 +70,8 @@ private:
     NodeRef<Widget> _hire_button;  // the hidden one of the hero who is out for hire
 
     PendingRequest _soul_request{*this};
+    // Hiring out has no answer, so it stays pending until it is refused or its link is replaced.
+    PendingRequest _hire_request{*this};
     Result _pending_result = Result::summon;
     int _last_chess_id = 0;
 };

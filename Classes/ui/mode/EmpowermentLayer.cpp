@@ -176,9 +176,22 @@ void EmpowermentLayer::buff_btn_click(Widget& button) {
     client_game::ChoseBuff request;
     request.set_idx(place);
     send(GameCommand::choose_buff, request);
-    // The request has no reply.
-    player.rank_pve_buffs[buffs[place].type] += buffs[place].value;
-    player.star -= buff_prices[place];
+    // The request has no reply: the buff counts at once, and a refusal takes it back and offers it again.
+    // A new link brings the server's own stars and buffs.
+    const Buff chosen = buffs[place];
+    const int price = buff_prices[place];
+    _choice.begin(
+        [this, offer = buffs, chosen, price] {
+            if (!GameSession::refused_command) return;
+            Player& player = *Player::instance();
+            player.rank_pve_buffs[chosen.type] -= chosen.value;
+            player.star += price;
+            buffs = offer;
+            draw_ui();
+        },
+        GameCommand::choose_buff);
+    player.rank_pve_buffs[chosen.type] += chosen.value;
+    player.star -= price;
     buffs.clear();
     draw_ui();
 }

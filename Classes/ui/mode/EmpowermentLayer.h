@@ -5,6 +5,7 @@
 #include <array>
 
 #include "Classes/ui/battle/FightRequest.h"
+#include "Classes/ui/kit/PendingRequest.h"
 #include "Classes/ui/kit/Screen.h"
 
 class EmpowermentLayer : public Screen {
@@ -43,4 +44,6 @@ private:
     Widget* _gift_panel = nullptr;
     std::array<Vec2, slot_count> _slots;
     FightRequest _fight{*this};
+    // The request has no answer, so a choice stays pending until it is refused or its link is replaced.
+    PendingRequest _choice{*this};
 };

@@ -212,10 +212,20 @@ GiftList::State GiftSignInLayer::_state(int day) const {
     return day == player.today_sign_in_idx || _signed[day] ? State::claimable : State::locked;
 }
 
-// The request has no answer of its own, so the day counts as claimed at once.
+// The request has no answer of its own, so the day counts as claimed at once, until a refusal. A new link
+// brings the server's own record.
 void GiftSignInLayer::get_btn_click(int day) {
     std::vector<bool>& taken = Player::instance()->sign_in_reward;
     if (day < std::ssize(taken)) taken[day] = true;
+    _claim.begin(
+        [this, day] {
+            std::vector<bool>& record = Player::instance()->sign_in_reward;
+            if (!GameSession::refused_command || day >= std::ssize(record)) return;
+            record[day] = false;
+            _refresh_hub_notice();
+            draw_ui();
+        },
+        GameCommand::get_sign_in_reward);
     _refresh_hub_notice();
     _celebrate(day);
 

@@ -79,6 +79,8 @@ private:
     void get_btn_click(int day) override;
 
     std::vector<bool> _signed;  // by day
+    // The claim has no answer, so it stays pending until it is refused or its link is replaced.
+    PendingRequest _claim{*this};
 };
 
 // Redeems a promotional code.

@@ -5,6 +5,7 @@
 #include "Classes/data/Lookup.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/model/Player.h"
+#include "Classes/net/GameSession.h"
 #include "Classes/net/Send.h"
 #include "Classes/ui/item/RandomBagLayers.h"
 #include "Classes/ui/kit/Icons.h"
@@ -105,12 +106,21 @@ void VIPInfoLayer::item_btn_click(Widget& icon) {
     open<RandomBagItemsLayer>(icon.tag());
 }
 
-// The request has no reply, so the gift counts as taken from now on.
+// The request has no reply, so the gift counts as taken from now on, until a refusal. A new link brings the
+// server's own record.
 void VIPInfoLayer::get_btn_click(Widget& button) {
     const int level = button.tag();
     show_gift_state(button, GiftState::taken);
     std::vector<bool>& taken = Player::instance()->viplv_gift_taken;
     if (has_index(taken, level - 1)) taken[level - 1] = true;
+    _claim.begin(
+        [&button, level] {
+            std::vector<bool>& record = Player::instance()->viplv_gift_taken;
+            if (!GameSession::refused_command || !has_index(record, level - 1)) return;
+            record[level - 1] = false;
+            show_gift_state(button, gift_state(level));
+        },
+        GameCommand::get_vip_gift);
 
     client_game::GetVipLvGift request;
     request.set_lv(level);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/data/HelpData.h"
+#include "Classes/ui/kit/PendingRequest.h"
 #include "Classes/ui/kit/Screen.h"
 
 class VIPInfoLayer : public Popup {
@@ -15,4 +16,7 @@ private:
 
     void item_btn_click(Widget& icon);
     void get_btn_click(Widget& button);
+
+    // The claim has no answer, so it stays pending until it is refused or its link is replaced.
+    PendingRequest _claim{*this};
 };

@@ -5,6 +5,8 @@
 // NINEFOLD_FAULT_JOURNEYS=1 explores every screen's sample instead and prints a journey for each request it
 // sees, for the table below.
 #include "Sandbox/rules/Role.h"
+#include "Sandbox/rules/Stages.h"
+#include "Sandbox/seed/Outfit.h"
 #include "tests/support/HubTest.h"
 #include "tools/driver/Screens.h"
 #include "tools/driver/Stage.h"
@@ -16,15 +18,38 @@ using engine::concat;
 struct Journey {
     GameCommand command;
     std::string screen;
-    // Paths, "@x,y" for a point, or "=text" to type into the field that has the focus.
+    // Paths, "@x,y" for a point, "@x,y>x,y" for a drag, or "=text" to type into the field that has the focus.
     std::vector<std::string> taps;
     // What the role needs first, if the veteran lacks it.
     std::function<void(sandbox::Role&)> prepare = {};
+    // Whether the client learns of what was prepared only at its next log-on.
+    bool needs_log_on = false;
 };
 
 // Without potions, a refill is bought.
 void without(sandbox::Role& role, int item) {
     role.pay({item, role.count_of(item)});
+}
+
+// Each stage's fights of today are used up.
+void used_up(sandbox::Role& role) {
+    for (const auto& stage : role.tables.all().pvescene())
+        sandbox::tally(*role.info.mutable_pvetimes(), stage.id()).set_n(stage.timeslimit());
+}
+
+// No hero wears armour, and the bag holds one piece.
+void only_a_spare_armour(sandbox::Role& role) {
+    constexpr int common_tunic = 11001;
+    for (auto& hero : *role.info.mutable_chesses())
+        sandbox::empty_slot(*hero.mutable_equiped(), slot_type::armour);
+    role.store(sandbox::make_piece(role, *role.tables.item(common_tunic), 1));
+}
+
+// The next floor of the trial offers buffs, and its fight is won.
+void before_a_floor_of_buffs(sandbox::Role& role) {
+    constexpr int fourth_floor_before = 10003;
+    role.info.set_rankpvesceneid(fourth_floor_before);
+    for (sandbox::Hero& hero : *role.info.mutable_chesses()) hero.set_level(100);
 }
 
 // What the client asks of the game server, pushes and test commands aside.
@@ -112,18 +137,7 @@ const std::set<GameCommand> client_requests = {
 
 // The requests that the table leaves out, and why.
 const std::map<GameCommand, std::string> left_out = {
-    {GameCommand::log_on, "the way in, before there is a hub to go back to"},
-    {GameCommand::create_role, "the way in, before there is a hub to go back to"},
-    {GameCommand::role_log_on, "the way in, and what every reconnect here sends"},
-    {GameCommand::guide_step, "sent by the tutorial alone, which the veteran has finished"},
-    {GameCommand::get_friends, "sent as the friend list opens, and no touch in the hub opens it"},
-    {GameCommand::get_sign_in_reward, "the veteran has no sign-in gift to claim today"},
-    {GameCommand::choose_buff, "offered only after a trial fight has been won"},
-    {GameCommand::arm_chess, "the sample hero's change of equipment offers no piece from the bag"},
-    {GameCommand::soul_to_chess, "no journey from a sample yet"},
-    {GameCommand::reset_pve_times, "no journey from a sample yet: it needs a stage without attempts left"},
-    {GameCommand::active_tactics, "no journey from a sample yet"},
-    {GameCommand::trans_xp, "no journey from a sample yet"},
+    {GameCommand::get_friends, "sent as the friend list opens, and no widget opens the friend list"},
 };
 
 // Found by NINEFOLD_FAULT_JOURNEYS=1.
@@ -298,6 +312,21 @@ const std::vector<Journey> journeys = {
     {GameCommand::shop_modify_flag,
      "MainUI",
      {"layer_menu_right/button_shop", "ShopUI/button_close", "layer_menu_right/button_shop"}},
+    {GameCommand::soul_to_chess,
+     "ChessList",
+     {"MainUI/ChessList/Panel/Panel_menu/button_sprite", "@700,300>200,300", "Button_recuit"}},
+    {GameCommand::trans_xp,
+     "ChessList",
+     {"Button_scale[1]", "Button_xihun", "button_get_chess_exp", "Button_use", "Button_get_exp"}},
+    {GameCommand::active_tactics, "FairyUp", {"@220,275>700,275", "Button_46207"}},
+    {GameCommand::reset_pve_times, "DetailSmallStageLayer", {"Button_reset"}, used_up, true},
+    {GameCommand::arm_chess, "ChangeEquipLayer", {"ChangeEquipLayer/Button_on"}, only_a_spare_armour, true},
+    {GameCommand::get_sign_in_reward, "GiftSignInLayer", {"@480,200>480,450", "Button_gift[3]"}},
+    {GameCommand::choose_buff,
+     "EmpowermentLayer",
+     {"Button_first", "Button_speed", "Button_continue", "Panel_offers/Label_price"},
+     before_a_floor_of_buffs,
+     true},
     {GameCommand::guild_message, "ChatGuildLayer", {"TextField_word", "=Fair winds", "Button_say"}},
     {GameCommand::search_guild_label, "GuildJoinLayer", {"TextField_name", "=000042", "Button_serch"}},
 };
@@ -337,8 +366,16 @@ protected:
         if (route.starts_with("=")) {
             type(route.substr(1));
         } else if (route.starts_with("@")) {
-            const auto comma = route.find(',');
-            tap_at({std::stof(route.substr(1, comma - 1)), std::stof(route.substr(comma + 1))});
+            const auto point = [](std::string_view text) {
+                const auto comma = text.find(',');
+                return Vec2{std::stof(std::string(text.substr(0, comma))),
+                            std::stof(std::string(text.substr(comma + 1)))};
+            };
+            const std::string_view points = std::string_view(route).substr(1);
+            if (const auto arrow = points.find('>'); arrow != std::string_view::npos)
+                drag(point(points.substr(0, arrow)), point(points.substr(arrow + 1)));
+            else
+                tap_at(point(points));
         } else {
             until(route);
             tap(route);
@@ -348,6 +385,7 @@ protected:
 
     void go_through(const Journey& journey) {
         if (journey.prepare) edit_role(journey.prepare);
+        if (journey.needs_log_on) log_on_again();
         driver::open_sample(*this, journey.screen);
         take_requests();
         for (std::size_t i = 0; i + 1 < journey.taps.size(); ++i) tap_route(journey.taps[i]);
@@ -380,6 +418,20 @@ protected:
     }
 };
 
+// The way in, where there is no hub to go back to: refused or cut off, the player signs in again from the
+// log-in scene and enters. A reconnect from the hub sends the role's log-on too.
+struct Entry {
+    GameCommand command;
+    std::string account;  // one without a role creates it
+};
+
+const Entry entries[] = {
+    {GameCommand::log_on, sandbox::veteran_account},
+    {GameCommand::role_log_on, sandbox::veteran_account},
+    {GameCommand::create_role, "pilgrim"},
+    {GameCommand::guide_step, "newcomer"},
+};
+
 TEST_F(Faults, EveryRequestIsDrivenOrExplained) {
     if (std::getenv("NINEFOLD_FAULT_JOURNEYS")) GTEST_SKIP();
     std::set<GameCommand> reached;
@@ -387,6 +439,8 @@ TEST_F(Faults, EveryRequestIsDrivenOrExplained) {
         EXPECT_TRUE(client_requests.contains(journey.command)) << command_name(journey.command);
         EXPECT_TRUE(reached.insert(journey.command).second) << "twice: " << command_name(journey.command);
     }
+    for (const Entry& entry : entries)
+        EXPECT_TRUE(reached.insert(entry.command).second) << "twice: " << command_name(entry.command);
     for (const GameCommand command : client_requests)
         EXPECT_NE(reached.contains(command), left_out.contains(command)) << command_name(command);
 }
@@ -414,6 +468,116 @@ INSTANTIATE_TEST_SUITE_P(, FaultOf, testing::ValuesIn(all_cases()), [](const aut
     return concat(c.journey->screen, "_", command_name(c.journey->command),
                   c.fault == Fault::refusal ? "_refused" : "_cut");
 });
+
+class FaultOfEntry : public SandboxTest, public testing::WithParamInterface<std::tuple<Entry, Fault>> {
+protected:
+    void fault_next(GameCommand command, Fault fault) {
+        if (fault == Fault::refusal)
+            refuse_next(command);
+        else
+            cut_before_answer(command);
+    }
+
+    void expect_sent(GameCommand command) {
+        wait(1);
+        EXPECT_TRUE(contains(take_requests(), command)) << "not sent";
+    }
+
+    // From the log-in scene, through the channel's dialog if it is back.
+    void enter_again(const std::string& account) {
+        until("the log-in scene", [this] { return shows("sdk_account") || shows("LoginUI/Button_login"); });
+        if (shows("sdk_account")) driver::sign_in(*this, account);
+        tap("LoginUI/Button_login");
+        until("MainUI");
+    }
+
+    // The daily box that the first entry of a day offers.
+    void pick_loot_box() {
+        wait(0.5f);
+        if (!shows("SignInLayer")) return;
+        until("the shuffle's end", [this] { return node("SignInLayer/img1").is_touchable(); });
+        tap("SignInLayer/img1");
+        until("the prize", [this] { return node("SignInLayer/Button_ok").is_touchable(); });
+        tap("SignInLayer/Button_ok");
+        until_gone("SignInLayer");
+    }
+
+    // Through the story's fight, as a new role does.
+    void create_role() {
+        tap("button_create_role_ok");
+        until("FightUI");
+        tap("Button_skip");
+        until("MainUI");
+    }
+};
+
+TEST_P(FaultOfEntry, LetsThePlayerIn) {
+    const auto& [entry, fault] = GetParam();
+    const bool creates = entry.command == GameCommand::create_role;
+    // The tutorial's first step is reported as the new role's hub opens.
+    const bool guided = entry.command == GameCommand::guide_step;
+    driver::sign_in(*this, entry.account);
+    if (creates || guided) {
+        tap("LoginUI/Button_login");
+        until("CreateRoleUI");
+    }
+    if (guided) {
+        tap("button_create_role_ok");
+        until("FightUI");
+    }
+    take_requests();
+    fault_next(entry.command, fault);
+    tap(creates ? "button_create_role_ok" : guided ? "Button_skip" : "LoginUI/Button_login");
+    if (guided) until("MainUI");
+    expect_sent(entry.command);
+
+    if (guided) {
+        if (fault == Fault::cut) until("ReconnectLayer");
+    } else if (creates && fault == Fault::refusal) {
+        ASSERT_FALSE(shows("MainUI"));
+        ASSERT_TRUE(shows("CreateRoleUI"));
+        create_role();
+    } else {
+        ASSERT_FALSE(shows("MainUI"));
+        // A role made before the link failed is the one that the account enters.
+        enter_again(entry.account);
+    }
+    pick_loot_box();
+    // Back at the hub, the tutorial is followed to its end: after a refused first step, the next guide's
+    // report must bring the server's step level with the client's.
+    leave_to_hub();
+    expect_state_equals_server();
+
+    drop_link();
+    reconnect();
+    leave_to_hub();
+    expect_state_equals_server();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FaultOfEntry, testing::Combine(testing::ValuesIn(entries), testing::Values(Fault::refusal, Fault::cut)),
+    [](const auto& each) {
+        return concat(command_name(std::get<Entry>(each.param).command),
+                      std::get<Fault>(each.param) == Fault::refusal ? "_refused" : "_cut");
+    });
+
+TEST_F(Faults, AReconnectThatFailsCanBeTriedAgain) {
+    for (const Fault fault : {Fault::refusal, Fault::cut}) {
+        SCOPED_TRACE(fault == Fault::refusal ? "refused" : "cut off");
+        drop_link();
+        if (fault == Fault::refusal)
+            refuse_next(GameCommand::role_log_on);
+        else
+            cut_before_answer(GameCommand::role_log_on);
+        tap("ReconnectLayer/Button_reconnect");
+        wait(1);
+        EXPECT_TRUE(contains(take_requests(), GameCommand::role_log_on)) << "not sent";
+        until("ReconnectLayer");
+        reconnect();
+        leave_to_hub();
+        expect_state_equals_server();
+    }
+}
 
 // Found by random play: the quit dialog, which came first, took the touches meant for the reconnect dialog
 // above it.

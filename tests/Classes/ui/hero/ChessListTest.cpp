@@ -72,6 +72,19 @@ TEST_F(ChessListTest, HiresOutAnotherHeroAfterTheFirstOnesCardIsGone) {
     EXPECT_EQ(text("ChessList/LabelBMFont_soldier_name"), player.get_chess(hired)->name());
 }
 
+// Hiring out has no answer: a refusal alone tells that the hero stayed home.
+TEST_F(ChessListTest, ARefusedHireKeepsTheHeroWhoWasOut) {
+    open_roster();
+    const int out = player.hire_chess_id;
+    refuse_next(GameCommand::set_chess_to_hire);
+    tap_card("Button_recuit", common_hero);
+    frame();
+    EXPECT_EQ(player.hire_chess_id, out);
+    EXPECT_TRUE(card_button("Button_recuit", common_hero).is_visible());
+    EXPECT_EQ(text("ChessList/LabelBMFont_soldier_name"), player.get_chess(out)->name());
+    expect_state_equals_server();
+}
+
 TEST_F(ChessListTest, SummonsAlsoInAListReopenedFromTraining) {
     edit_role([](sandbox::Role& role) { role.award({item_id::soul_of(unowned_hero), 50}); });
     ASSERT_FALSE(player.get_chess(unowned_hero));

@@ -95,6 +95,20 @@ TEST_F(Trial, AnOfferIsPricedByItsPlaceAndCanBeGivenUp) {
     EXPECT_THAT(take_requests(), ElementsAre(GameCommand::choose_buff));
 }
 
+// The choice has no answer: a refusal alone tells that the stars were not spent.
+TEST_F(Trial, ARefusedBuffCostsNothingAndIsOfferedAgain) {
+    player.star = 14;
+    EmpowermentLayer::buffs = {{attribute::dodge, 25}, {attribute::speed, 100}};
+    open();
+    refuse_next(GameCommand::choose_buff);
+    tap("Panel_offers/Button_fangyu");
+    frame();
+    EXPECT_EQ(player.star, 14);
+    EXPECT_EQ(player.rank_pve_buffs[attribute::dodge], 0);
+    EXPECT_EQ(info("Label_fangyu"), "0%");
+    EXPECT_EQ(count("Panel_offers/Label_price"), 2u);
+}
+
 TEST_F(Trial, AFightIsAskedForOnceAndNeedsAnAttempt) {
     open();
     expect_one_request_until_refused("Button_secend", GameCommand::rank_pve);

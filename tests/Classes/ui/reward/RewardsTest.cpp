@@ -276,6 +276,23 @@ TEST_F(RewardScreens, SignedDaysAreClaimedOnceAndPutOutTheHubsDot) {
     expect_state_equals_server();
 }
 
+// The claim has no answer: a refusal alone tells that the gift was not given.
+TEST_F(RewardScreens, ARefusedClaimCanBeMadeAgain) {
+    push(GameCommand::quest_change, quest_news({{quest_id::level_gift, 1, 0}}));
+    tap("MainUI/Button_gift");
+    refuse_next(GameCommand::get_sign_in_reward);
+    tap_in_row(3, "Button_gift");
+    wait(claim_seconds);
+    EXPECT_EQ(gift_states(7), "tt-oo--");
+    EXPECT_TRUE(shows("Button_gift/img_notice"));
+    expect_state_equals_server();
+
+    tap_in_row(3, "Button_gift");
+    wait(claim_seconds);
+    EXPECT_EQ(gift_states(7), "tt-to--");
+    expect_state_equals_server();
+}
+
 TEST_F(RewardScreens, TheSeventhDayShowsItsBonusDimUntilTheWeekIsFull) {
     const MetaData& tables = *MetaData::instance();
     for (const bool first_week : {false, true}) {

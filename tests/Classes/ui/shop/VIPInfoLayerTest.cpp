@@ -61,6 +61,21 @@ TEST_F(VIPInfoLayerTest, AGiftIsClaimedOnceAndOnlyWithinReach) {
     EXPECT_TRUE(is_marked_taken(5));
 }
 
+// The claim has no answer: a refusal alone tells that the gift was not given.
+TEST_F(VIPInfoLayerTest, ARefusedGiftCanBeClaimedAgain) {
+    visit("VIPInfoLayer");
+    for (int turn = 0; turn < 2; ++turn) {
+        tap("VIPInfoLayer/Button_next");
+        wait(1);
+    }
+    refuse_next(GameCommand::get_vip_gift);
+    tap_at(claim_button(3).world_box().center());
+    frame();
+    EXPECT_FALSE(is_marked_taken(3));
+    EXPECT_TRUE(claim_button(3).is_touchable());
+    expect_state_equals_server();
+}
+
 TEST_F(VIPInfoLayerTest, TheRechargePanelsLeadToItAndCloseOneByOne) {
     visit("RechargeFirstLayer");
     take_requests();
