@@ -36,7 +36,9 @@ std::uint32_t port_of(XmlElement parent, std::string_view name) {
     const char* const end = text.data() + text.size();
     std::uint32_t port = 0;
     const auto [rest, error] = std::from_chars(text.data(), end, port);
-    if (error != std::errc() || rest != end) give_up("<", name, "> is not a port number: \"", text, "\"");
+    // A port of TCP has sixteen bits; a larger number would be cut down to some other port.
+    if (error != std::errc() || rest != end || port > 0xffff)
+        give_up("<", name, "> is not a port number: \"", text, "\"");
     return port;
 }
 
