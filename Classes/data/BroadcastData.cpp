@@ -27,12 +27,11 @@ std::vector<int> read_ids(XmlElement list) {
 }  // namespace
 
 BroadcastData* BroadcastData::instance() {
-    static BroadcastData broadcasts;
+    static BroadcastData broadcasts(XmlDocument::load(file_name));
     return &broadcasts;
 }
 
-BroadcastData::BroadcastData() {
-    const XmlDocument document = XmlDocument::load(file_name);
+BroadcastData::BroadcastData(const XmlDocument& document) {
     head = document.root()["broadcast_head"].text();
     for (const XmlElement entry : document.root()["broadcast_body"].children()) {
         if (const std::optional<int> type = entry.number())

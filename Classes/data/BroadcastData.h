@@ -21,6 +21,8 @@ enum : int {
 };
 }
 
+class XmlDocument;
+
 class BroadcastData {
 public:
     struct BroadcastMsg {
@@ -41,6 +43,8 @@ public:
     static constexpr int notable_level = 50;
 
     static BroadcastData* instance();
+    // The wording of a document of the file's form.
+    explicit BroadcastData(const XmlDocument& document);
 
     void insert_broadcast(int type, int id, int level = 0, int quality = 0);
     // Takes the oldest announcement from the queue, or makes one up.
@@ -49,8 +53,6 @@ public:
     std::string head;
 
 private:
-    BroadcastData();
-
     BroadcastShow _make_up() const;
 
     std::map<int, BroadcastMsg> _templates;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <sstream>
 
 #include "Classes/data/Xml.h"
 #include "Engine/io/Files.h"
@@ -13,10 +14,9 @@ constexpr std::string_view config_file = "data/config.xml";
 
 template <class... Parts>
 [[noreturn]] void give_up(const Parts&... problem) {
-    // With two copies about, the full path tells which one to mend.
-    const auto path = engine::Files::instance().find(config_file).value_or(config_file);
-    engine::log::error(path.string(), ": ", problem...);
-    std::exit(EXIT_FAILURE);
+    std::ostringstream text;
+    (text << ... << problem);
+    throw GlobalConfig::Broken(text.str());
 }
 
 XmlElement child_of(XmlElement parent, std::string_view name) {
@@ -36,14 +36,29 @@ std::uint32_t port_of(XmlElement parent, std::string_view name) {
     const char* const end = text.data() + text.size();
     std::uint32_t port = 0;
     const auto [rest, error] = std::from_chars(text.data(), end, port);
-    if (error != std::errc() || rest != end) give_up("<", name, "> is not a port number: \"", text, "\"");
+    // A port of TCP has sixteen bits; a larger number would be cut down to some other port.
+    if (error != std::errc() || rest != end || port > 0xffff)
+        give_up("<", name, "> is not a port number: \"", text, "\"");
     return port;
 }
 
 GlobalConfig read_config() {
-    const std::optional<std::string> text = engine::Files::instance().read(config_file);
-    if (!text) give_up("cannot be read");
-    const XmlDocument document(*text);
+    try {
+        const std::optional<std::string> text = engine::Files::instance().read(config_file);
+        if (!text) give_up("cannot be read");
+        return GlobalConfig::parse(*text);
+    } catch (const GlobalConfig::Broken& problem) {
+        // With two copies about, the full path tells which one to mend.
+        const auto path = engine::Files::instance().find(config_file).value_or(config_file);
+        engine::log::error(path.string(), ": ", problem.what());
+        std::exit(EXIT_FAILURE);
+    }
+}
+
+}  // namespace
+
+GlobalConfig GlobalConfig::parse(std::string_view text) {
+    const XmlDocument document(text);
     if (!document.error().empty()) give_up(document.error());
 
     const XmlElement network = child_of(document.root(), "network");
@@ -53,8 +68,6 @@ GlobalConfig read_config() {
             .account_py_server_port = port_of(network, "account_py_server_port"),
             .update_url = text_of(network, "update_url")};
 }
-
-}  // namespace
 
 const GlobalConfig* GlobalConfig::instance() {
     static const GlobalConfig config = read_config();

@@ -3,11 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 struct GlobalConfig {
     // Reads the file on first use. A broken one ends the program, with the file and the element in the log.
     static const GlobalConfig* instance();
+
+    struct Broken : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    // The values of a file's text. Throws Broken, which tells what is wrong with it.
+    static GlobalConfig parse(std::string_view text);
 
     std::string account_server_ip;
     std::uint32_t account_server_port = 0;

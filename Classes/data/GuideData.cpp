@@ -47,12 +47,11 @@ GuideData::Step read_guide(XmlElement element) {
 }  // namespace
 
 GuideData* GuideData::instance() {
-    static GuideData data;
+    static GuideData data(XmlDocument::load(file));
     return &data;
 }
 
-GuideData::GuideData() {
-    const XmlDocument document = XmlDocument::load(file);
+GuideData::GuideData(const XmlDocument& document) {
     for (const XmlElement guide : document.root().children()) {
         if (const std::optional<int> id = guide.number()) {
             _guides[*id] = read_guide(guide);

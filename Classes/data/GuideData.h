@@ -19,6 +19,8 @@ namespace guide_screen {
 enum : int { hub = 1, stage_map };
 }
 
+class XmlDocument;
+
 class GuideData {
 public:
     static constexpr int first_guide = 1;
@@ -47,12 +49,12 @@ public:
     };
 
     static GuideData* instance();
+    // The guides of a document of the file's form.
+    explicit GuideData(const XmlDocument& document);
 
     // None for an unknown id.
     const Step* find(int id) const;
 
 private:
-    GuideData();
-
     std::map<int, Step> _guides;
 };

@@ -5,12 +5,11 @@
 #include "Classes/data/Xml.h"
 
 const HelpData* HelpData::instance() {
-    static const HelpData data;
+    static const HelpData data(XmlDocument::load("data/help.xml"));
     return &data;
 }
 
-HelpData::HelpData() {
-    const XmlDocument document = XmlDocument::load("data/help.xml");
+HelpData::HelpData(const XmlDocument& document) {
     for (const XmlElement element : document.root().children()) {
         Chapter& chapter = chapters.emplace_back();
         chapter.title = element.name();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class XmlDocument;
+
 class HelpData {
 public:
     struct Section {
@@ -17,10 +19,9 @@ public:
     };
 
     static const HelpData* instance();
+    // The chapters of a document of the file's form.
+    explicit HelpData(const XmlDocument& document);
 
     std::vector<Chapter> chapters;
     std::vector<Section> last_sections;
-
-private:
-    HelpData();
 };

@@ -38,12 +38,11 @@ const std::string& text_of(Localization::Numbered& texts, int key, std::string_v
 }  // namespace
 
 Localization* Localization::instance() {
-    static Localization texts;
+    static Localization texts(XmlDocument::load(file_name));
     return &texts;
 }
 
-Localization::Localization() {
-    const XmlDocument document = XmlDocument::load(file_name);
+Localization::Localization(const XmlDocument& document) {
     const XmlElement root = document.root();
     error_msg = numbered(root["error_msg"]);
     help_tips = listed(root["help_tips"]);

@@ -11,6 +11,7 @@
 
 class Equipment;
 class Gem;
+class XmlDocument;
 class XmlElement;
 struct MetaItem;
 
@@ -36,6 +37,8 @@ enum : int { unranked, tap_to_continue, passive_skill, power_skill, tactics_skil
 class Localization {
 public:
     static Localization* instance();
+    // The texts of a document of the file's form.
+    explicit Localization(const XmlDocument& document);
 
     // Texts by number. One that is missing is logged once, and reads as empty.
     const std::string& error_des(int tip);
@@ -84,8 +87,6 @@ public:
     std::string network_error_title, network_error_message, maintain_title;
 
 private:
-    Localization();
-
     void _read_common(XmlElement common);
     void _read_ui(XmlElement ui);
     void _read_dialogs(XmlElement dialogs);

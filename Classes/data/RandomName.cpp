@@ -7,17 +7,18 @@
 #include "Engine/io/Log.h"
 
 RandomName* RandomName::instance() {
-    static RandomName names;
+    static RandomName names([] {
+        constexpr const char* file_name = "data/name.csv";
+        const std::optional<std::string> text = engine::Files::instance().read(file_name);
+        if (!text) engine::log::error(file_name, ": cannot be read");
+        return text.value_or("");
+    }());
     return &names;
 }
 
-RandomName::RandomName() {
-    constexpr const char* file_name = "data/name.csv";
-    const std::optional<std::string> text = engine::Files::instance().read(file_name);
-    if (!text) engine::log::error(file_name, ": cannot be read");
-
+RandomName::RandomName(std::string_view text) {
     const std::array columns = {&_surnames, &_given_names_1, &_given_names_2};
-    for (const std::string& line : split(text.value_or(""), "\r\n")) {
+    for (const std::string& line : split(text, "\r\n")) {
         const std::vector<std::string> cells = split(line, ",");
         for (std::size_t i = 0; i < std::min(cells.size(), columns.size()); ++i)
             if (!cells[i].empty()) columns[i]->push_back(cells[i]);

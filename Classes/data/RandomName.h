@@ -2,11 +2,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class RandomName {
 public:
     static RandomName* instance();
+    // The parts of a text of the file's form.
+    explicit RandomName(std::string_view text);
 
     std::string name(bool first_group) const;
     // Gives the player's name after all only if the lists seem to hold no other.
@@ -15,8 +18,6 @@ public:
     std::string name_at(int index) const;
 
 private:
-    RandomName();
-
     std::vector<std::string> _surnames;
     std::vector<std::string> _given_names_1;
     std::vector<std::string> _given_names_2;

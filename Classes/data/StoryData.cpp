@@ -63,11 +63,10 @@ StoryData::Story read_story(XmlElement element) {
 }  // namespace
 
 StoryData* StoryData::instance() {
-    static StoryData data;
+    static StoryData data(XmlDocument::load(story_file));
     return &data;
 }
 
-StoryData::StoryData() {
-    const XmlDocument document = XmlDocument::load(story_file);
+StoryData::StoryData(const XmlDocument& document) {
     stories = {read_story(document.root()["story1"]), read_story(document.root()["story2"])};
 }

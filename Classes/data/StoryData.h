@@ -12,6 +12,8 @@ namespace story_id {
 enum : int { before_battle, after_battle };
 }
 
+class XmlDocument;
+
 class StoryData {
 public:
     struct Img {
@@ -36,10 +38,9 @@ public:
     };
 
     static StoryData* instance();
+    // The stories of a document of the file's form.
+    explicit StoryData(const XmlDocument& document);
 
     // By story_id. An entry that cannot be read has been logged and left out.
     std::array<Story, 2> stories;
-
-private:
-    StoryData();
 };

@@ -3,6 +3,7 @@
 // the stream finds, in order and unscrambled, and that it closes the link where that reading stops.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,7 +83,13 @@ void check(bool holds, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::silence_the_log();
     static asio::io_context service;
-    static asio::ip::tcp::acceptor acceptor(service, {asio::ip::address_v4::loopback(), 0});
+    // The server's end closes first, so each run leaves a pair of ports waiting out the close for a minute;
+    // a fresh port now and then keeps tens of thousands of runs a minute from using up the client's ports.
+    static std::optional<asio::ip::tcp::acceptor> listening;
+    static int runs = 0;
+    if (runs++ % 4096 == 0)
+        listening.emplace(service, asio::ip::tcp::endpoint{asio::ip::address_v4::loopback(), 0});
+    asio::ip::tcp::acceptor& acceptor = *listening;
     const std::string stream(reinterpret_cast<const char*>(data), size);
     RecordingSession::frames.clear();
     RecordingSession::log_outs = 0;

@@ -13,6 +13,7 @@
 #include "Sandbox/battle/Attributes.h"
 #include "Sandbox/battle/Battle.h"
 #include "Shared/Frame.h"
+#include "tools/fuzz/Replies.h"
 
 namespace {
 
@@ -88,12 +89,20 @@ void data_files(const fs::path& assets, const fs::path& out) {
         while (fields.FieldSize(tables, table) > 3) fields.RemoveLast(&tables, table);
     }
     write(folder, "tables", '\0' + tables.SerializeAsString());
-    for (const char* layout : {"scene/main_ui/help.ExportJson", "scene/login_ui/loading.ExportJson"})
+    for (const char* layout : {"scene/main_ui/help.ExportJson", "scene/login_ui/loading.ExportJson",
+                               "scene/login_ui/update.ExportJson", "scene/main_ui/recruit_soul.ExportJson"})
         if (fs::exists(assets / layout))
             write(folder, fs::path(layout).stem().string(), '\1' + read(assets / layout));
+    // Each data file as its own reader takes it, and the XML ones also as plain documents.
+    const std::pair<const char*, char> own_readers[] = {
+        {"guide.xml", 3},         {"help.xml", 4},      {"story.xml", 5},
+        {"string_define.xml", 6}, {"broadcast.xml", 7}, {"name.csv", 8},
+        {"config.xml", 9},        {"dialog.csv", 10},   {"font.xml", 11}};
+    for (const auto& [name, kind] : own_readers) write(folder, name, kind + read(assets / "data" / name));
     for (const auto& entry : fs::directory_iterator(assets / "data"))
         if (entry.path().extension() == ".xml")
-            write(folder, entry.path().filename().string(), '\2' + read(entry.path()));
+            write(folder, "document_" + entry.path().filename().string(), '\2' + read(entry.path()));
+    write(folder, "version_info.ini", '\x0c' + read(assets / "version_info.ini"));
 }
 
 // Sets every required field, at any depth, so that the message parses.
@@ -119,30 +128,36 @@ void fill_required(pb::Message& message) {
     }
 }
 
-// The screen byte past the driver's list: at the hub.
+// For each reply, at the hub and over each screen that hears it, with its bytes and also with a body of
+// field values.
 void reply_seeds(const fs::path& list, const fs::path& out) {
     const fs::path folder = out / "reply_handlers";
-    std::istringstream lines(read(list));
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        int command = 0;
-        std::string type;
-        words >> command >> type;
+    const std::vector<fuzz::Reply> replies = fuzz::read_replies(read(list));
+    const std::vector<std::string> screens = fuzz::named_screens(replies);
+    for (const fuzz::Reply& reply : replies) {
         std::string body;
-        if (type != "-") {
+        if (reply.type != "-") {
             const pb::Descriptor* descriptor =
-                pb::DescriptorPool::generated_pool()->FindMessageTypeByName(type);
-            if (!descriptor) throw std::runtime_error("no message " + type);
+                pb::DescriptorPool::generated_pool()->FindMessageTypeByName(reply.type);
+            if (!descriptor) throw std::runtime_error("no message " + reply.type);
             const std::unique_ptr<pb::Message> message(
                 pb::MessageFactory::generated_factory()->GetPrototype(descriptor)->New());
             fill_required(*message);
             body = message->SerializeAsString();
         }
-        const std::string input = {'\xff', static_cast<char>(command & 0xff),
-                                   static_cast<char>(command >> 8)};
-        write(folder, std::to_string(command), input + body);
+        std::vector<std::uint8_t> places = {fuzz::at_the_hub};
+        for (const std::string& screen : reply.screens)
+            places.push_back(static_cast<std::uint8_t>(std::ranges::find(screens, screen) - screens.begin()));
+        for (const std::uint8_t place : places) {
+            const std::string name = std::to_string(reply.command) + "_" + std::to_string(place);
+            const std::string head = {static_cast<char>(place), static_cast<char>(reply.command & 0xff),
+                                      static_cast<char>(reply.command >> 8)};
+            write(folder, name, head + body);
+            if (reply.type != "-")
+                write(
+                    folder, name + "_values",
+                    static_cast<char>(place | fuzz::filled_body) + head.substr(1) + std::string(24, '\x41'));
+        }
     }
 }
 

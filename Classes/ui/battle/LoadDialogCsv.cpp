@@ -18,14 +18,16 @@ enum : int { stage, moment, side = 3, speaker, text = 7, count };
 }  // namespace
 
 const LoadDialogCsv* LoadDialogCsv::instance() {
-    static const LoadDialogCsv dialogs;
+    static const LoadDialogCsv dialogs([] {
+        const auto text = engine::Files::instance().read(file);
+        if (!text) engine::log::error("missing ", file);
+        return text.value_or("");
+    }());
     return &dialogs;
 }
 
-LoadDialogCsv::LoadDialogCsv() {
-    const auto text = engine::Files::instance().read(file);
-    if (!text) engine::log::error("missing ", file);
-    const std::vector<std::string> lines = split(text.value_or(""), "\r\n");
+LoadDialogCsv::LoadDialogCsv(std::string_view text) {
+    const std::vector<std::string> lines = split(text, "\r\n");
     // The first line is the header.
     for (std::size_t index = 1; index < lines.size(); ++index) {
         if (_add_line(lines[index])) continue;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct dialog_struct {
@@ -17,14 +18,14 @@ struct dialog_struct {
 class LoadDialogCsv {
 public:
     static const LoadDialogCsv* instance();
+    // The lines of a text of the file's form.
+    explicit LoadDialogCsv(std::string_view text);
 
     // In the file's order.
     std::vector<dialog_struct> get_dialog_befor(int stage) const { return _lines_at(stage, "0"); }
     std::vector<dialog_struct> get_dialog_after(int stage) const { return _lines_at(stage, "1"); }
 
 private:
-    LoadDialogCsv();
-
     bool _add_line(const std::string& line);
     std::vector<dialog_struct> _lines_at(int stage, std::string_view moment) const;
 

@@ -31,12 +31,11 @@ FontConfig::Cfg read_style(const XmlElement& source) {
 }  // namespace
 
 FontConfig* FontConfig::instance() {
-    static FontConfig config;
+    static FontConfig config(XmlDocument::load("data/font.xml"));
     return &config;
 }
 
-FontConfig::FontConfig() {
-    const XmlDocument document = XmlDocument::load("data/font.xml");
+FontConfig::FontConfig(const XmlDocument& document) {
     for (const XmlElement& style : document.root().children()) {
         if (const auto key = style.number()) _styles[*key] = read_style(style);
     }

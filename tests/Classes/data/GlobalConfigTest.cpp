@@ -47,6 +47,7 @@ TEST_F(GlobalConfigTest, ABrokenFileEndsTheProgramAndSaysWhere) {
         {"4001", "4001x", "<account_server_port> is not a port"},
         {"4002", "-1", "<account_py_server_port> is not a port"},
         {"4002", "4294967296", "<account_py_server_port> is not a port"},
+        {"4002", "65536", "<account_py_server_port> is not a port"},
     };
     for (const auto& [sound, broken, message] : cases) {
         folder.write("data/config.xml",
