@@ -3,7 +3,7 @@
 #include "Classes/model/Player.h"
 #include "Classes/ui/battle/FightAssets.h"
 #include "Classes/ui/battle/FightUI.h"
-#include "tests/Sandbox/battle/Teams.h"
+#include "tools/support/Teams.h"
 
 namespace bench {
 namespace {
