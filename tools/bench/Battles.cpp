@@ -28,6 +28,7 @@ std::vector<FightRecord> busy_battles(const std::string& left_owner) {
     left.tactic_id = 12;
     right.tactic_id = 17;
     std::vector<FightRecord> records;
+    records.reserve(seeds);
     for (int seed = 0; seed < seeds; ++seed)
         records.push_back(fight(sample_tables(), left, right, seed).record);
     std::ranges::stable_sort(records, std::greater{}, blows_in);
