@@ -12,8 +12,13 @@ CLIENT = ["Engine", "Platform", "Shared", "Classes/data", "Classes/bridge", "Cla
 ALLOWED = {room: CLIENT[:index + 1] for index, room in enumerate(CLIENT)}
 ALLOWED["Shared"] = ["Shared"]
 ALLOWED["Sandbox"] = ["Shared", "Sandbox"]
+# The driver, the benchmark and the fuzzers stand on the client and the sandbox; the tests stand on them, never the
+# other way round.
+ALLOWED["tools"] = [*CLIENT, "Sandbox", "tools"]
 # The model and the network are peers: a formation sends itself, and a session knows the account.
 ALLOWED["Classes/model"].append("Classes/net")
+# The backend, and the benchmark's bare replay that the engine's frames are measured against.
+SDL_ROOMS = ("Engine/backend/", "tools/bench/")
 
 
 def faults():
@@ -23,7 +28,7 @@ def faults():
             for bracket, included in re.findall(r'^#include ([<"])(.+)[>"]', path.read_text(), re.MULTILINE):
                 if bracket == '"' and not included.startswith(tuple(f"{other}/" for other in allowed)):
                     yield f"{name} includes {included}"
-                if included.startswith("SDL") and not name.startswith("Engine/backend/"):
+                if included.startswith("SDL") and not name.startswith(SDL_ROOMS):
                     yield f"{name} includes SDL outside the backend"
 
 

@@ -5,7 +5,7 @@
 #include "Engine/scene/PictureCache.h"
 #include "tests/Engine/Stage.h"
 #include "tests/support/BakedFonts.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 namespace engine {
 

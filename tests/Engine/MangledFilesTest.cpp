@@ -94,7 +94,7 @@ protected:
 
     // A new name for each round, since a parsed layout is kept.
     std::string write(const std::string& stem, const std::string& extension, const std::string& content) {
-        const std::string name = concat("mangled/", stem, ++_written, extension);
+        std::string name = concat("mangled/", stem, ++_written, extension);
         folder.write(name, content);
         return name;
     }

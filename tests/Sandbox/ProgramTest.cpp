@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "tests/Sandbox/SandboxTest.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 namespace sandbox {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "Sandbox/rules/Heroes.h"
 #include "tests/Sandbox/Peer.h"
-#include "tests/support/BakedAssets.h"
+#include "tools/support/BakedAssets.h"
 
 namespace sandbox {
 

@@ -1,7 +1,7 @@
 #include <fstream>
 #include "Shared/Frame.h"
 #include "tests/Sandbox/SandboxTest.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 namespace sandbox {
 namespace {

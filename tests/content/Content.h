@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Sandbox/Tables.h"
-#include "tests/support/BakedAssets.h"
+#include "tools/support/BakedAssets.h"
 
 inline const sandbox::Tables& tables() {
     static const sandbox::Tables result(baked_asset("data/MetaData"));

@@ -3,7 +3,7 @@
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/Text.h"
 #include "tests/support/LogWatch.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 

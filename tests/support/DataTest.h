@@ -7,7 +7,7 @@
 
 #include "Engine/io/Files.h"
 #include "tests/support/LogWatch.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 // A message from the text format, which may leave required fields out.
 template <class Message>

@@ -11,8 +11,8 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/LogWatch.h"
-#include "tests/support/TempFolder.h"
 #include "tools/driver/Harness.h"
+#include "tools/support/TempFolder.h"
 
 // What has to be there before the launch, and to outlast the game.
 struct GameSurroundings {

@@ -11,7 +11,7 @@
 #include "Engine/io/Files.h"
 #include "Engine/io/Log.h"
 #include "tests/support/ScriptedServer.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 class ScriptedNetwork {
 public:

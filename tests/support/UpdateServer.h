@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "Engine/io/Files.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 struct ZipEntry {
     std::string name;

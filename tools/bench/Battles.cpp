@@ -3,7 +3,7 @@
 #include "Classes/model/Player.h"
 #include "Classes/ui/battle/FightAssets.h"
 #include "Classes/ui/battle/FightUI.h"
-#include "tests/Sandbox/battle/Teams.h"
+#include "tools/support/Teams.h"
 
 namespace bench {
 namespace {
@@ -28,6 +28,7 @@ std::vector<FightRecord> busy_battles(const std::string& left_owner) {
     left.tactic_id = 12;
     right.tactic_id = 17;
     std::vector<FightRecord> records;
+    records.reserve(seeds);
     for (int seed = 0; seed < seeds; ++seed)
         records.push_back(fight(sample_tables(), left, right, seed).record);
     std::ranges::stable_sort(records, std::greater{}, blows_in);

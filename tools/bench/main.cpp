@@ -11,7 +11,6 @@
 #include "Engine/io/Files.h"
 #include "Engine/scene/PictureCache.h"
 #include "Engine/text/GlyphAtlas.h"
-#include "tests/support/TempFolder.h"
 #include "tools/bench/BareReplay.h"
 #include "tools/bench/Battles.h"
 #include "tools/bench/BenchScene.h"
@@ -20,6 +19,7 @@
 #include "tools/driver/PrivateSandbox.h"
 #include "tools/driver/Screens.h"
 #include "tools/driver/SignIn.h"
+#include "tools/support/TempFolder.h"
 
 namespace bench {
 namespace {

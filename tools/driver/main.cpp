@@ -3,11 +3,11 @@
 #include <thread>
 
 #include "Platform/TerminalLog.h"
-#include "tests/support/TempFolder.h"
 #include "tools/driver/Console.h"
 #include "tools/driver/PrivateSandbox.h"
 #include "tools/driver/Screens.h"
 #include "tools/driver/SignIn.h"
+#include "tools/support/TempFolder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/io/Files.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 namespace {
 

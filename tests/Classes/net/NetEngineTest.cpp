@@ -1,5 +1,6 @@
 #include "Classes/net/NetEngine.h"
 
+#include <client_gate.pb.h>
 #include <gmock/gmock.h>
 
 #include "Classes/net/GameSession.h"

@@ -332,7 +332,7 @@ const std::vector<Journey> journeys = {
 };
 
 std::string route_to(const Node& node) {
-    const std::string path = driver::path_of(node);
+    std::string path = driver::path_of(node);
     const auto matches = driver::nodes_at(path);
     if (!matches.empty() && matches.front() == &node) return path;
     const auto at = std::ranges::find(matches, &node);

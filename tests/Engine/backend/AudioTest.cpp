@@ -5,7 +5,7 @@
 #include "Engine/io/Clock.h"
 #include "Engine/io/Files.h"
 #include "tests/support/LogWatch.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 namespace engine {
 namespace {

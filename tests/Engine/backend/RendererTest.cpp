@@ -9,7 +9,7 @@
 #include "Engine/widgets/Text.h"
 #include "tests/support/BakedFonts.h"
 #include "tests/support/LogWatch.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/io/Settings.h"
 #include "tests/support/LogWatch.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 namespace engine {
 namespace {

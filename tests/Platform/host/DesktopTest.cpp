@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 
 #include "Engine/io/Files.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 namespace platform {
 namespace {

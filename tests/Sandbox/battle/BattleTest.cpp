@@ -7,7 +7,7 @@
 #include "Sandbox/Random.h"
 #include "Shared/ReservedIds.h"
 #include "tests/Sandbox/battle/RecordAudit.h"
-#include "tests/Sandbox/battle/Teams.h"
+#include "tools/support/Teams.h"
 
 namespace sandbox::battle {
 namespace {

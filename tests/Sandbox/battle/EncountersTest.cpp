@@ -8,7 +8,7 @@
 #include <ranges>
 
 #include "tests/Sandbox/battle/RecordAudit.h"
-#include "tests/Sandbox/battle/Teams.h"
+#include "tools/support/Teams.h"
 
 namespace sandbox::battle {
 namespace {

@@ -4,7 +4,7 @@
 #include "Engine/io/Clock.h"
 #include "Engine/io/Files.h"
 #include "tests/Classes/ui/battle/BattleTest.h"
-#include "tests/Sandbox/battle/Teams.h"
+#include "tools/support/Teams.h"
 
 namespace {
 

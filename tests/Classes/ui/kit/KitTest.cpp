@@ -128,7 +128,7 @@ TEST_F(KitTest, TPageViewTurnsAtAnEighthOfItsWidthAndStopsAQuarterPastItsEnd) {
 
 TEST_F(KitTest, ATextNamedForAStyleGetsItAndLosesThePrefix) {
     const auto processed = [](const char* name) {
-        const auto text = make<Text>("12", engine::TextStyle{.font = font::plain, .size = 31});
+        auto text = make<Text>("12", engine::TextStyle{.font = font::plain, .size = 31});
         text->set_name(name);
         FontConfig::instance()->process(*text);
         return text;

@@ -176,7 +176,11 @@ protected:
         waitpid(child, &status, 0);
         running = 0;
         if (WIFSIGNALED(status)) return strsignal(WTERMSIG(status));
-        return WEXITSTATUS(status) == EXIT_SUCCESS ? "log-in" : "stays";
+        switch (WEXITSTATUS(status)) {
+            case EXIT_SUCCESS: return "log-in";
+            case EXIT_FAILURE: return "stays";
+            default: return "could not start";
+        }
     }
 
     TempFolder profile;

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "Engine/io/Files.h"
-#include "tests/support/TempFolder.h"
+#include "tools/support/TempFolder.h"
 
 class SecondClient {
 public:

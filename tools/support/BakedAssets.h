@@ -1,4 +1,4 @@
-// Where the baked assets are, for tests that read them without the engine.
+// Where the baked assets are, for tests and tools that read them without the engine.
 #pragma once
 
 #include <filesystem>

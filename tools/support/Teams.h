@@ -7,7 +7,7 @@
 #include "Sandbox/Random.h"
 #include "Sandbox/Tables.h"
 #include "Sandbox/battle/Battle.h"
-#include "tests/support/BakedAssets.h"
+#include "tools/support/BakedAssets.h"
 
 namespace sandbox::battle {
 
