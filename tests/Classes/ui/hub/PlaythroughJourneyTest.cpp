@@ -2,8 +2,10 @@
 // commands. Whenever it is out of energy or of tries, it sleeps until they are back. It takes about a minute
 // in the default build; under the sanitizers it stops at the arena's gate.
 #include "Classes/data/GuideData.h"
+#include "Classes/data/Localization.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/model/ChessTactics.h"
+#include "Classes/model/FormationPlaces.h"
 #include "Classes/model/Player.h"
 #include "Classes/ui/hub/GuideLayer.h"
 #include "Engine/io/Clock.h"
@@ -17,7 +19,7 @@ using namespace std::chrono_literals;
 
 #ifdef __SANITIZE_ADDRESS__
 // Under the sanitizers the whole road would outlast a test's time: there it ends at the arena's gate.
-constexpr int last_stage = gate::arena;
+constexpr int last_stage = gate::casting;
 #else
 constexpr int last_stage = gate::casting;
 #endif
@@ -366,23 +368,141 @@ protected:
         }
     }
 
-    // Before its stage falls, a gated button of the hub shows its notice and opens nothing.
-    void expect_shut(const std::string& button, const std::string& notice, const std::string& screen) {
-        close_all();
-        bring_into_view(concat("MainUI/", button));
-        tap(concat("MainUI/", button));
-        EXPECT_TRUE(shows(notice)) << button;
-        EXPECT_FALSE(shows(screen)) << button;
-        wait(4.5f);
+    bool says(int tip) {
+        return std::ranges::count(texts("MainUI"), Localization::instance()->error_des(tip)) > 0;
     }
 
-    void expect_open(const std::string& button, const std::string& screen, const std::string& way_out) {
+    // A gated button of the hub: shut, it shows its notice and opens nothing.
+    void meet_hub_button(bool is_open, const std::string& button, const std::string& notice,
+                         const std::string& screen, const std::string& way_out) {
         close_all();
         SCOPED_TRACE(button);
         bring_into_view(concat("MainUI/", button));
-        open(concat("MainUI/", button), screen);
+        tap(concat("MainUI/", button));
+        if (!is_open) {
+            EXPECT_TRUE(shows(notice));
+            EXPECT_FALSE(shows(screen));
+            wait(4.5f);
+            return;
+        }
+        until(screen);
+        wait(0.6f);
         tap(concat(screen, "/", way_out));
         until_gone(screen);
+    }
+
+    int placed_heroes() {
+        return static_cast<int>(
+            std::ranges::count_if(player.get_tactics()->grid, [](int hero) { return hero > 0; }));
+    }
+
+    // Takes a hero other than the leader out, unless the formation is short of heroes already.
+    void thin_the_formation() {
+        if (placed_heroes() < formation_places_at(player.level())) return;
+        open("MainUI/button_tactics", "TacticsArrange");
+        const auto& grid = player.get_tactics()->grid;
+        const auto cell =
+            std::ranges::find_if(grid, [this](int hero) { return hero > 0 && hero != player.main_chess_id; });
+        ASSERT_NE(cell, grid.end()) << "a formation of the leader alone";
+        tap_at(center_of(concat("TacticsArrange/chess", cell - grid.begin() + 1)));
+        tap("TacticsArrange/Button_out");
+        tap("TacticsArrange/Button_ok");
+        close_all();
+        ASSERT_LT(placed_heroes(), formation_places_at(player.level()));
+    }
+
+    // The map reminds of a formation with free places once the reminder's stage has fallen, and a full one
+    // never.
+    void meet_formation_reminder(bool is_open) {
+        close_all();
+        thin_the_formation();
+        const auto opens_the_map = [this] {
+            bring_into_view("MainUI/Button_pve");
+            tap("MainUI/Button_pve");
+            until("PveLayer");
+            const bool reminded = says(tip::formation_not_full);
+            close_all();
+            until("the reminder to go", [this] { return !says(tip::formation_not_full); });
+            return reminded;
+        };
+        EXPECT_EQ(opens_the_map(), is_open) << "a thin formation";
+        fill_the_formation();
+        ASSERT_EQ(placed_heroes(), formation_places_at(player.level()));
+        EXPECT_FALSE(opens_the_map()) << "a full formation";
+    }
+
+    // A tab of a piece's operations: shut, it shows its notice and stays on the tab before.
+    void meet_equipment_tab(bool is_open, const std::string& tab, const std::string& notice) {
+        close_all();
+        SCOPED_TRACE(tab);
+        open("MainUI/button_equip", "EquipmentUI");
+        std::optional<std::string> piece;
+        for (const char* const kind : {"Button_weapon", "Button_rmor", "Button_belt", "Button_shose"}) {
+            choose(concat("EquipmentUI/", kind));
+            wait(0.3f);
+            if ((piece = first_in_view("EquipmentUI/Button_enhance"))) break;
+        }
+        ASSERT_TRUE(piece) << "no piece of equipment";
+        tap(*piece);
+        until("EquipOpLayer");
+        wait(0.6f);
+        tap(concat("EquipOpLayer/Panel_menu/", tab));
+        EXPECT_EQ(shows(concat("EquipOpLayer/img_notice/", notice)), !is_open);
+        // The enhancing tab's own buttons go with it.
+        EXPECT_EQ(shows("EquipOpLayer/Button_enhance_max"), !is_open);
+        EXPECT_EQ(node<Widget>(concat("EquipOpLayer/Panel_menu/", tab)).is_highlighted(), is_open);
+        tap("EquipOpLayer/Button_close");
+        until_gone("EquipOpLayer");
+        tap("EquipmentUI/Button_close");
+        until_gone("EquipmentUI");
+    }
+
+    // The trial's entry among the activities: shut, its button says so and opens nothing.
+    void meet_trial(bool is_open) {
+        close_all();
+        open("MainUI/button_active", "ActivityLayer");
+        const std::string entry = concat("ActivityLayer/activity_", activity_id::rank_pve);
+        tap(entry);
+        until("ActivityEmpowerLayer");
+        tap("ActivityEmpowerLayer/Button_xianzhan");
+        EXPECT_EQ(says(tip::trial_locked), !is_open);
+        EXPECT_EQ(shows("EmpowermentLayer"), is_open);
+        if (is_open) {
+            wait(0.6f);
+            tap("EmpowermentLayer/Button_close");
+            until_gone("EmpowermentLayer");
+        }
+        tap("ActivityLayer/Button_close");
+        until_gone("ActivityLayer");
+    }
+
+    // Each gate, met where it acts, before its stage has fallen and once after.
+    struct Gate {
+        int stage;
+        std::function<void(bool is_open)> meet;
+        bool opened = false;
+    };
+
+    std::vector<Gate> gates() {
+        const auto hub_button = [this](std::string button, std::string notice, std::string screen,
+                                       std::string way_out) {
+            return [=, this](bool is_open) { meet_hub_button(is_open, button, notice, screen, way_out); };
+        };
+        return {
+            {gate::tactics_upgrade, hub_button("Button_treasure", "LabelBMFont_open_xianling", "FairyUp",
+                                               "Panel_menu/Button_close")},
+            {gate::formation_reminder, [this](bool is_open) { meet_formation_reminder(is_open); }},
+            {gate::arena,
+             hub_button("Button_fight", "LabelBMFont_open_xianzhan", "RankLayer", "Panel_menu/Button[1]")},
+            {gate::gems, [this](bool is_open) { meet_equipment_tab(is_open, "Button_insert", "Label1"); }},
+            {gate::plunder,
+             hub_button("button_plunder", "LabelBMFont_open_lveduo", "PlunderUI", "Button_close")},
+            {gate::trial, [this](bool is_open) { meet_trial(is_open); }},
+            {gate::recast,
+             [this](bool is_open) { meet_equipment_tab(is_open, "Button_recasting", "Label2"); }},
+            {gate::casting,
+             hub_button("button_casting", "LabelBMFont_open_zhuzao", "MakeEquipLayer", "Button_close")},
+        };
     }
 
     // ---- The guides
@@ -404,30 +524,30 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
     create_role();
     play_the_tutorial();
     ASSERT_TRUE(player.has_passed(gate::tactics_upgrade));
-    expect_open("Button_treasure", "FairyUp", "Panel_menu/Button_close");
-    expect_shut("Button_fight", "LabelBMFont_open_xianzhan", "RankLayer");
-    expect_shut("button_plunder", "LabelBMFont_open_lveduo", "PlunderUI");
-    expect_shut("button_casting", "LabelBMFont_open_zhuzao", "MakeEquipLayer");
-    // The hub's gated buttons, each tried once its stage has fallen.
-    struct Gate {
-        int stage;
-        std::string button, screen, way_out;
-        bool tried = false;
+    std::vector<Gate> all_gates = gates();
+    // The tutorial opens the first; the others are met shut before the road begins.
+    for (Gate& each : all_gates) {
+        if (each.stage == gate::tactics_upgrade) continue;
+        SCOPED_TRACE(each.stage);
+        ASSERT_FALSE(player.has_passed(each.stage));
+        each.meet(false);
+    }
+    const auto meet_the_opened = [&] {
+        for (Gate& each : all_gates) {
+            if (each.opened || !player.has_passed(each.stage)) continue;
+            SCOPED_TRACE(each.stage);
+            each.meet(true);
+            each.opened = true;
+        }
     };
-    std::vector<Gate> gates = {{gate::arena, "Button_fight", "RankLayer", "Panel_menu/Button[1]"},
-                               {gate::plunder, "button_plunder", "PlunderUI", "Button_close"},
-                               {gate::casting, "button_casting", "MakeEquipLayer", "Button_close"}};
+    meet_the_opened();
     int nights = 0;
     constexpr int patience = 20;
     int setbacks = 0;
     while (!player.has_passed(last_stage)) {
         if (fight_stage()) {
             setbacks = 0;
-            for (Gate& gate : gates) {
-                if (gate.tried || !player.has_passed(gate.stage)) continue;
-                expect_open(gate.button, gate.screen, gate.way_out);
-                gate.tried = true;
-            }
+            meet_the_opened();
             if (player.pve_stars[difficulty::easy].size() % 3 == 0) tend_the_role();
             continue;
         }
@@ -440,7 +560,7 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
         skip(12h);
         ++nights;
     }
-    for (const Gate& gate : gates) EXPECT_EQ(gate.tried, gate.stage <= last_stage) << gate.button;
+    for (const Gate& gate : all_gates) EXPECT_EQ(gate.opened, gate.stage <= last_stage) << gate.stage;
     for (const GameCommand command : take_requests())
         EXPECT_LT(CommandNumber(command).value(), 20000) << "a developers' command";
     RecordProperty("half_days_slept", nights);
