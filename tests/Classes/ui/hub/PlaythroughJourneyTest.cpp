@@ -68,12 +68,18 @@ protected:
 
     // ---- Battles
 
+    static constexpr int glance_frames = 6;
+
     // From the fight button to the screen that follows the result. Returns whether it was won.
     bool play_out_battle() {
         until("FightUI");
         bool won = false;
         bool hurried = false;
+        // A player glances at the battle now and then: searching its crowded screen every frame would cost
+        // more than the battle itself under the sanitizers.
+        int frames = 0;
         until("the result", [&] {
+            if (++frames % glance_frames != 0) return false;
             if (shows("Dialog")) {
                 tap_at(screen_center);
             } else if (!hurried && shows("FightUI/Button_speed")) {
@@ -84,6 +90,9 @@ protected:
             return shows("FightUI/Button_continue");
         });
         ++battles;
+        losses_in_a_row = won ? 0 : losses_in_a_row + 1;
+        losses += won ? 0 : 1;
+        most_losses_in_a_row = std::max(most_losses_in_a_row, losses_in_a_row);
         wait(3);
         tap("FightUI/Button_continue");
         until_gone("FightUI");
@@ -513,6 +522,9 @@ protected:
 
     Player& player = *Player::instance();
     int battles = 0;
+    int losses = 0;
+    int losses_in_a_row = 0;
+    int most_losses_in_a_row = 0;
     int enhancements = 0;
     int letters_read = 0;
     int last_fought = 0;
@@ -544,6 +556,7 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
     int nights = 0;
     constexpr int patience = 20;
     int setbacks = 0;
+    int most_setbacks = 0;
     while (!player.has_passed(last_stage)) {
         if (fight_stage()) {
             setbacks = 0;
@@ -551,7 +564,8 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
             if (player.pve_stars[difficulty::easy].size() % 3 == 0) tend_the_role();
             continue;
         }
-        ASSERT_LT(++setbacks, patience)
+        most_setbacks = std::max(most_setbacks, ++setbacks);
+        ASSERT_LT(setbacks, patience)
             << "stuck at stage " << last_fought << " with the leader at level " << player.level();
         // Fights won earlier, for experience, until the energy or the tries are spent.
         while (player.energy > 0 && fight_stage(1)) {
@@ -568,6 +582,9 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
                                                       engine::Clock::wall_now() - game_started)
                                                       .count()));
     RecordProperty("battles", battles);
+    RecordProperty("losses", losses);
+    RecordProperty("most_losses_in_a_row", most_losses_in_a_row);
+    RecordProperty("most_half_days_at_one_stage", most_setbacks);
     RecordProperty("enhancements", enhancements);
     RecordProperty("letters_read", letters_read);
     RecordProperty("wall_seconds", static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
