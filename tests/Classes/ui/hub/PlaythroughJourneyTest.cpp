@@ -1,6 +1,7 @@
 // A new role plays from the story to the last gate by touches alone, on a server without the developers'
-// commands. Whenever it is out of energy or of tries, it sleeps until they are back. It takes about a minute
-// in the default build; under the sanitizers it stops at the arena's gate.
+// commands, and meets each gate where it acts, shut and then open. Whenever it is out of energy or of tries,
+// it sleeps until they are back. It takes under a minute in the default build and six or seven under the
+// sanitizers.
 #include "Classes/data/GuideData.h"
 #include "Classes/data/Localization.h"
 #include "Classes/data/MetaData.h"
@@ -17,12 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-#ifdef __SANITIZE_ADDRESS__
-// Under the sanitizers the whole road would outlast a test's time: there it ends at the arena's gate.
 constexpr int last_stage = gate::casting;
-#else
-constexpr int last_stage = gate::casting;
-#endif
 
 class Playthrough : public SandboxTest {
 protected:
