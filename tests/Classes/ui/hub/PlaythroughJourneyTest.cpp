@@ -384,6 +384,7 @@ protected:
         SCOPED_TRACE(button);
         bring_into_view(concat("MainUI/", button));
         tap(concat("MainUI/", button));
+        shot(concat("road_", button, is_open ? "_open" : "_shut"));
         if (!is_open) {
             EXPECT_TRUE(shows(notice));
             EXPECT_FALSE(shows(screen));
@@ -425,6 +426,8 @@ protected:
             bring_into_view("MainUI/Button_pve");
             tap("MainUI/Button_pve");
             until("PveLayer");
+            shot(concat("road_formation_", placed_heroes(), "_of_", formation_places_at(player.level()),
+                        player.has_passed(gate::formation_reminder) ? "_after" : "_before"));
             const bool reminded = says(tip::formation_not_full);
             close_all();
             until("the reminder to go", [this] { return !says(tip::formation_not_full); });
@@ -452,6 +455,7 @@ protected:
         until("EquipOpLayer");
         wait(0.6f);
         tap(concat("EquipOpLayer/Panel_menu/", tab));
+        shot(concat("road_", tab, is_open ? "_open" : "_shut"));
         EXPECT_EQ(shows(concat("EquipOpLayer/img_notice/", notice)), !is_open);
         // The enhancing tab's own buttons go with it.
         EXPECT_EQ(shows("EquipOpLayer/Button_enhance_max"), !is_open);
@@ -470,6 +474,7 @@ protected:
         tap(entry);
         until("ActivityEmpowerLayer");
         tap("ActivityEmpowerLayer/Button_xianzhan");
+        shot(concat("road_trial", is_open ? "_open" : "_shut"));
         EXPECT_EQ(says(tip::trial_locked), !is_open);
         EXPECT_EQ(shows("EmpowermentLayer"), is_open);
         if (is_open) {
