@@ -377,6 +377,15 @@ protected:
         return std::ranges::count(texts("MainUI"), Localization::instance()->error_des(tip)) > 0;
     }
 
+    // The hub's gate notices that can be seen: they stay on screen, and only fade.
+    std::vector<std::string> notices() {
+        std::vector<std::string> seen;
+        if (node("MainUI/img_notice").opacity() == 0) return seen;
+        for (const auto& text : node("MainUI/img_notice").children())
+            if (text->opacity() > 0) seen.push_back(text->name());
+        return seen;
+    }
+
     // A gated button of the hub: shut, it shows its notice and opens nothing.
     void meet_hub_button(bool is_open, const std::string& button, const std::string& notice,
                          const std::string& screen, const std::string& way_out) {
@@ -386,7 +395,7 @@ protected:
         tap(concat("MainUI/", button));
         shot(concat("road_", button, is_open ? "_open" : "_shut"));
         if (!is_open) {
-            EXPECT_TRUE(shows(notice));
+            EXPECT_EQ(notices(), std::vector{notice});
             EXPECT_FALSE(shows(screen));
             wait(4.5f);
             return;
@@ -486,10 +495,12 @@ protected:
         until_gone("ActivityLayer");
     }
 
-    // Each gate, met where it acts, before its stage has fallen and once after.
+    // Each gate, met where it acts: shut once the stage before its own has fallen, so that it opens neither
+    // late nor early, and open once its own has.
     struct Gate {
         int stage;
         std::function<void(bool is_open)> meet;
+        bool met_shut = false;
         bool opened = false;
     };
 
@@ -538,30 +549,31 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
     play_the_tutorial();
     ASSERT_TRUE(player.has_passed(gate::tactics_upgrade));
     std::vector<Gate> all_gates = gates();
-    // The tutorial opens the first; the others are met shut before the road begins.
-    for (Gate& each : all_gates) {
-        if (each.stage == gate::tactics_upgrade) continue;
-        SCOPED_TRACE(each.stage);
-        ASSERT_FALSE(player.has_passed(each.stage));
-        each.meet(false);
-    }
-    const auto meet_the_opened = [&] {
+    for (const Gate& each : all_gates)
+        ASSERT_EQ(player.has_passed(each.stage), each.stage == gate::tactics_upgrade) << each.stage;
+    const auto meet_the_gates = [&] {
         for (Gate& each : all_gates) {
-            if (each.opened || !player.has_passed(each.stage)) continue;
             SCOPED_TRACE(each.stage);
-            each.meet(true);
-            each.opened = true;
+            if (!each.met_shut && player.has_passed(each.stage - 1) && !player.has_passed(each.stage)) {
+                each.meet(false);
+                each.met_shut = true;
+            }
+            if (!each.opened && player.has_passed(each.stage)) {
+                each.meet(true);
+                each.opened = true;
+            }
         }
     };
-    meet_the_opened();
+    meet_the_gates();
     int nights = 0;
-    constexpr int patience = 20;
+    // Half-days at one stage: a wall that holds a player for more than two game days is a grind.
+    constexpr int patience = 5;
     int setbacks = 0;
     int most_setbacks = 0;
     while (!player.has_passed(last_stage)) {
         if (fight_stage()) {
             setbacks = 0;
-            meet_the_opened();
+            meet_the_gates();
             if (player.pve_stars[difficulty::easy].size() % 3 == 0) tend_the_role();
             continue;
         }
@@ -575,7 +587,11 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
         skip(12h);
         ++nights;
     }
-    for (const Gate& gate : all_gates) EXPECT_EQ(gate.opened, gate.stage <= last_stage) << gate.stage;
+    // The tutorial opens the first gate itself.
+    for (const Gate& gate : all_gates) {
+        EXPECT_TRUE(gate.opened) << gate.stage;
+        EXPECT_EQ(gate.met_shut, gate.stage != gate::tactics_upgrade) << gate.stage;
+    }
     for (const GameCommand command : take_requests())
         EXPECT_LT(CommandNumber(command).value(), 20000) << "a developers' command";
     RecordProperty("half_days_slept", nights);
