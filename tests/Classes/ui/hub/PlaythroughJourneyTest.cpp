@@ -1,6 +1,6 @@
 // A new role plays from the story to the last gate by touches alone, on a server without the developers'
 // commands, and meets each gate where it acts, shut and then open. Whenever it is out of energy or of tries,
-// it sleeps until they are back. It takes under a minute in the default build and six or seven under the
+// it sleeps until they are back. It takes under a minute in the default build and four or five under the
 // sanitizers.
 #include "Classes/data/GuideData.h"
 #include "Classes/data/Localization.h"
