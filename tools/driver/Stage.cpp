@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <typeindex>
+#include <unordered_map>
 
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/Widget.h"
@@ -13,8 +15,13 @@ using namespace engine;
 using Json = nlohmann::ordered_json;
 using Nodes = std::vector<Node*>;
 
-std::string class_of(const Node& node) {
-    return class_name(typeid(node));
+// Each search reads the class of every node on screen, so each class's readable name is made once.
+const std::string& class_of(const Node& node) {
+    thread_local std::unordered_map<std::type_index, std::string> names;
+    const std::type_info& type = typeid(node);
+    auto known = names.find(type);
+    if (known == names.end()) known = names.emplace(type, class_name(type)).first;
+    return known->second;
 }
 
 std::string label_of(const Node& node) {

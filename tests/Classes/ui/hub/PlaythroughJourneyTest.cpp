@@ -1,9 +1,12 @@
 // A new role plays from the story to the last gate by touches alone, on a server without the developers'
-// commands. Whenever it is out of energy or of tries, it sleeps until they are back. It takes about a minute
-// in the default build; under the sanitizers it stops at the arena's gate.
+// commands, and meets each gate where it acts, shut and then open. Whenever it is out of energy or of tries,
+// it sleeps until they are back. It takes under a minute in the default build and four or five under the
+// sanitizers.
 #include "Classes/data/GuideData.h"
+#include "Classes/data/Localization.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/model/ChessTactics.h"
+#include "Classes/model/FormationPlaces.h"
 #include "Classes/model/Player.h"
 #include "Classes/ui/hub/GuideLayer.h"
 #include "Engine/io/Clock.h"
@@ -15,12 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-#ifdef __SANITIZE_ADDRESS__
-// Under the sanitizers the whole road would outlast a test's time: there it ends at the arena's gate.
-constexpr int last_stage = gate::arena;
-#else
 constexpr int last_stage = gate::casting;
-#endif
 
 class Playthrough : public SandboxTest {
 protected:
@@ -66,12 +64,18 @@ protected:
 
     // ---- Battles
 
+    static constexpr int glance_frames = 6;
+
     // From the fight button to the screen that follows the result. Returns whether it was won.
     bool play_out_battle() {
         until("FightUI");
         bool won = false;
         bool hurried = false;
+        // A player glances at the battle now and then: searching its crowded screen every frame would cost
+        // more than the battle itself under the sanitizers.
+        int frames = 0;
         until("the result", [&] {
+            if (++frames % glance_frames != 0) return false;
             if (shows("Dialog")) {
                 tap_at(screen_center);
             } else if (!hurried && shows("FightUI/Button_speed")) {
@@ -82,6 +86,9 @@ protected:
             return shows("FightUI/Button_continue");
         });
         ++battles;
+        losses_in_a_row = won ? 0 : losses_in_a_row + 1;
+        losses += won ? 0 : 1;
+        most_losses_in_a_row = std::max(most_losses_in_a_row, losses_in_a_row);
         wait(3);
         tap("FightUI/Button_continue");
         until_gone("FightUI");
@@ -366,23 +373,157 @@ protected:
         }
     }
 
-    // Before its stage falls, a gated button of the hub shows its notice and opens nothing.
-    void expect_shut(const std::string& button, const std::string& notice, const std::string& screen) {
-        close_all();
-        bring_into_view(concat("MainUI/", button));
-        tap(concat("MainUI/", button));
-        EXPECT_TRUE(shows(notice)) << button;
-        EXPECT_FALSE(shows(screen)) << button;
-        wait(4.5f);
+    bool says(int tip) {
+        return std::ranges::count(texts("MainUI"), Localization::instance()->error_des(tip)) > 0;
     }
 
-    void expect_open(const std::string& button, const std::string& screen, const std::string& way_out) {
+    // The hub's gate notices that can be seen: they stay on screen, and only fade.
+    std::vector<std::string> notices() {
+        std::vector<std::string> seen;
+        if (node("MainUI/img_notice").opacity() == 0) return seen;
+        for (const auto& text : node("MainUI/img_notice").children())
+            if (text->opacity() > 0) seen.push_back(text->name());
+        return seen;
+    }
+
+    // A gated button of the hub: shut, it shows its notice and opens nothing.
+    void meet_hub_button(bool is_open, const std::string& button, const std::string& notice,
+                         const std::string& screen, const std::string& way_out) {
         close_all();
         SCOPED_TRACE(button);
         bring_into_view(concat("MainUI/", button));
-        open(concat("MainUI/", button), screen);
+        tap(concat("MainUI/", button));
+        shot(concat("road_", button, is_open ? "_open" : "_shut"));
+        if (!is_open) {
+            EXPECT_EQ(notices(), std::vector{notice});
+            EXPECT_FALSE(shows(screen));
+            wait(4.5f);
+            return;
+        }
+        until(screen);
+        wait(0.6f);
         tap(concat(screen, "/", way_out));
         until_gone(screen);
+    }
+
+    int placed_heroes() {
+        return static_cast<int>(
+            std::ranges::count_if(player.get_tactics()->grid, [](int hero) { return hero > 0; }));
+    }
+
+    // Takes a hero other than the leader out, unless the formation is short of heroes already.
+    void thin_the_formation() {
+        if (placed_heroes() < formation_places_at(player.level())) return;
+        open("MainUI/button_tactics", "TacticsArrange");
+        const auto& grid = player.get_tactics()->grid;
+        const auto cell =
+            std::ranges::find_if(grid, [this](int hero) { return hero > 0 && hero != player.main_chess_id; });
+        ASSERT_NE(cell, grid.end()) << "a formation of the leader alone";
+        tap_at(center_of(concat("TacticsArrange/chess", cell - grid.begin() + 1)));
+        tap("TacticsArrange/Button_out");
+        tap("TacticsArrange/Button_ok");
+        close_all();
+        ASSERT_LT(placed_heroes(), formation_places_at(player.level()));
+    }
+
+    // The map reminds of a formation with free places once the reminder's stage has fallen, and a full one
+    // never.
+    void meet_formation_reminder(bool is_open) {
+        close_all();
+        thin_the_formation();
+        const auto opens_the_map = [this] {
+            bring_into_view("MainUI/Button_pve");
+            tap("MainUI/Button_pve");
+            until("PveLayer");
+            shot(concat("road_formation_", placed_heroes(), "_of_", formation_places_at(player.level()),
+                        player.has_passed(gate::formation_reminder) ? "_after" : "_before"));
+            const bool reminded = says(tip::formation_not_full);
+            close_all();
+            until("the reminder to go", [this] { return !says(tip::formation_not_full); });
+            return reminded;
+        };
+        EXPECT_EQ(opens_the_map(), is_open) << "a thin formation";
+        fill_the_formation();
+        ASSERT_EQ(placed_heroes(), formation_places_at(player.level()));
+        EXPECT_FALSE(opens_the_map()) << "a full formation";
+    }
+
+    // A tab of a piece's operations: shut, it shows its notice and stays on the tab before.
+    void meet_equipment_tab(bool is_open, const std::string& tab, const std::string& notice) {
+        close_all();
+        SCOPED_TRACE(tab);
+        open("MainUI/button_equip", "EquipmentUI");
+        std::optional<std::string> piece;
+        for (const char* const kind : {"Button_weapon", "Button_rmor", "Button_belt", "Button_shose"}) {
+            choose(concat("EquipmentUI/", kind));
+            wait(0.3f);
+            if ((piece = first_in_view("EquipmentUI/Button_enhance"))) break;
+        }
+        ASSERT_TRUE(piece) << "no piece of equipment";
+        tap(*piece);
+        until("EquipOpLayer");
+        wait(0.6f);
+        tap(concat("EquipOpLayer/Panel_menu/", tab));
+        shot(concat("road_", tab, is_open ? "_open" : "_shut"));
+        EXPECT_EQ(shows(concat("EquipOpLayer/img_notice/", notice)), !is_open);
+        // The enhancing tab's own buttons go with it.
+        EXPECT_EQ(shows("EquipOpLayer/Button_enhance_max"), !is_open);
+        EXPECT_EQ(node<Widget>(concat("EquipOpLayer/Panel_menu/", tab)).is_highlighted(), is_open);
+        tap("EquipOpLayer/Button_close");
+        until_gone("EquipOpLayer");
+        tap("EquipmentUI/Button_close");
+        until_gone("EquipmentUI");
+    }
+
+    // The trial's entry among the activities: shut, its button says so and opens nothing.
+    void meet_trial(bool is_open) {
+        close_all();
+        open("MainUI/button_active", "ActivityLayer");
+        const std::string entry = concat("ActivityLayer/activity_", activity_id::rank_pve);
+        tap(entry);
+        until("ActivityEmpowerLayer");
+        tap("ActivityEmpowerLayer/Button_xianzhan");
+        shot(concat("road_trial", is_open ? "_open" : "_shut"));
+        EXPECT_EQ(says(tip::trial_locked), !is_open);
+        EXPECT_EQ(shows("EmpowermentLayer"), is_open);
+        if (is_open) {
+            wait(0.6f);
+            tap("EmpowermentLayer/Button_close");
+            until_gone("EmpowermentLayer");
+        }
+        tap("ActivityLayer/Button_close");
+        until_gone("ActivityLayer");
+    }
+
+    // Each gate, met where it acts: shut once the stage before its own has fallen, so that it opens neither
+    // late nor early, and open once its own has.
+    struct Gate {
+        int stage;
+        std::function<void(bool is_open)> meet;
+        bool met_shut = false;
+        bool opened = false;
+    };
+
+    std::vector<Gate> gates() {
+        const auto hub_button = [this](std::string button, std::string notice, std::string screen,
+                                       std::string way_out) {
+            return [=, this](bool is_open) { meet_hub_button(is_open, button, notice, screen, way_out); };
+        };
+        return {
+            {gate::tactics_upgrade, hub_button("Button_treasure", "LabelBMFont_open_xianling", "FairyUp",
+                                               "Panel_menu/Button_close")},
+            {gate::formation_reminder, [this](bool is_open) { meet_formation_reminder(is_open); }},
+            {gate::arena,
+             hub_button("Button_fight", "LabelBMFont_open_xianzhan", "RankLayer", "Panel_menu/Button[1]")},
+            {gate::gems, [this](bool is_open) { meet_equipment_tab(is_open, "Button_insert", "Label1"); }},
+            {gate::plunder,
+             hub_button("button_plunder", "LabelBMFont_open_lveduo", "PlunderUI", "Button_close")},
+            {gate::trial, [this](bool is_open) { meet_trial(is_open); }},
+            {gate::recast,
+             [this](bool is_open) { meet_equipment_tab(is_open, "Button_recasting", "Label2"); }},
+            {gate::casting,
+             hub_button("button_casting", "LabelBMFont_open_zhuzao", "MakeEquipLayer", "Button_close")},
+        };
     }
 
     // ---- The guides
@@ -393,6 +534,9 @@ protected:
 
     Player& player = *Player::instance();
     int battles = 0;
+    int losses = 0;
+    int losses_in_a_row = 0;
+    int most_losses_in_a_row = 0;
     int enhancements = 0;
     int letters_read = 0;
     int last_fought = 0;
@@ -404,34 +548,37 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
     create_role();
     play_the_tutorial();
     ASSERT_TRUE(player.has_passed(gate::tactics_upgrade));
-    expect_open("Button_treasure", "FairyUp", "Panel_menu/Button_close");
-    expect_shut("Button_fight", "LabelBMFont_open_xianzhan", "RankLayer");
-    expect_shut("button_plunder", "LabelBMFont_open_lveduo", "PlunderUI");
-    expect_shut("button_casting", "LabelBMFont_open_zhuzao", "MakeEquipLayer");
-    // The hub's gated buttons, each tried once its stage has fallen.
-    struct Gate {
-        int stage;
-        std::string button, screen, way_out;
-        bool tried = false;
+    std::vector<Gate> all_gates = gates();
+    for (const Gate& each : all_gates)
+        ASSERT_EQ(player.has_passed(each.stage), each.stage == gate::tactics_upgrade) << each.stage;
+    const auto meet_the_gates = [&] {
+        for (Gate& each : all_gates) {
+            SCOPED_TRACE(each.stage);
+            if (!each.met_shut && player.has_passed(each.stage - 1) && !player.has_passed(each.stage)) {
+                each.meet(false);
+                each.met_shut = true;
+            }
+            if (!each.opened && player.has_passed(each.stage)) {
+                each.meet(true);
+                each.opened = true;
+            }
+        }
     };
-    std::vector<Gate> gates = {{gate::arena, "Button_fight", "RankLayer", "Panel_menu/Button[1]"},
-                               {gate::plunder, "button_plunder", "PlunderUI", "Button_close"},
-                               {gate::casting, "button_casting", "MakeEquipLayer", "Button_close"}};
+    meet_the_gates();
     int nights = 0;
-    constexpr int patience = 20;
+    // Half-days at one stage: a wall that holds a player for more than two game days is a grind.
+    constexpr int patience = 5;
     int setbacks = 0;
+    int most_setbacks = 0;
     while (!player.has_passed(last_stage)) {
         if (fight_stage()) {
             setbacks = 0;
-            for (Gate& gate : gates) {
-                if (gate.tried || !player.has_passed(gate.stage)) continue;
-                expect_open(gate.button, gate.screen, gate.way_out);
-                gate.tried = true;
-            }
+            meet_the_gates();
             if (player.pve_stars[difficulty::easy].size() % 3 == 0) tend_the_role();
             continue;
         }
-        ASSERT_LT(++setbacks, patience)
+        most_setbacks = std::max(most_setbacks, ++setbacks);
+        ASSERT_LT(setbacks, patience)
             << "stuck at stage " << last_fought << " with the leader at level " << player.level();
         // Fights won earlier, for experience, until the energy or the tries are spent.
         while (player.energy > 0 && fight_stage(1)) {
@@ -440,7 +587,11 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
         skip(12h);
         ++nights;
     }
-    for (const Gate& gate : gates) EXPECT_EQ(gate.tried, gate.stage <= last_stage) << gate.button;
+    // The tutorial opens the first gate itself.
+    for (const Gate& gate : all_gates) {
+        EXPECT_TRUE(gate.opened) << gate.stage;
+        EXPECT_EQ(gate.met_shut, gate.stage != gate::tactics_upgrade) << gate.stage;
+    }
     for (const GameCommand command : take_requests())
         EXPECT_LT(CommandNumber(command).value(), 20000) << "a developers' command";
     RecordProperty("half_days_slept", nights);
@@ -448,6 +599,9 @@ TEST_F(Playthrough, ANewRolePlaysPastTheLastGateByTouchesAlone) {
                                                       engine::Clock::wall_now() - game_started)
                                                       .count()));
     RecordProperty("battles", battles);
+    RecordProperty("losses", losses);
+    RecordProperty("most_losses_in_a_row", most_losses_in_a_row);
+    RecordProperty("most_half_days_at_one_stage", most_setbacks);
     RecordProperty("enhancements", enhancements);
     RecordProperty("letters_read", letters_read);
     RecordProperty("wall_seconds", static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
