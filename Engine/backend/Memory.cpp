@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-constexpr int large_block_bytes = 1 << 20;
+// A picture of a whole screen or so. Smaller blocks come and go as screens open, which would be slower if
+// each were given fresh pages.
+constexpr int large_block_bytes = 4 << 20;
 
 }  // namespace
 
