@@ -9,7 +9,6 @@
 #include "Classes/ui/hub/SystemLayer.h"
 #include "Classes/ui/kit/FontConfig.h"
 #include "Engine/backend/Audio.h"
-#include "Engine/backend/Memory.h"
 #include "Engine/io/Files.h"
 #include "Engine/scene/Director.h"
 #include "Engine/text/Fonts.h"
@@ -40,7 +39,6 @@ void set_up_search_paths() {
 
 bool GameApplication::onLaunch() {
     Director& director = Director::instance();
-    engine::give_large_blocks_their_own_pages();
     set_up_search_paths();
     Fonts::instance().set_defaults("fonts/jingdianheiti.ttf", "fonts/fallback.ttf");
     Layouts::instance().set_text_hook([](Text& text) { FontConfig::instance()->process(text); });
