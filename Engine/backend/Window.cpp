@@ -6,6 +6,7 @@
 #include "Engine/backend/Sdl.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/PictureCache.h"
+#include "Engine/text/TextBlock.h"
 
 namespace engine {
 namespace {
@@ -99,9 +100,8 @@ void Window::show_frame() {
 }
 
 Bitmap Window::capture_frame(int width, int height) {
-    // A scaled text turns sharp in the second frame in which it keeps its scale.
-    _list_frame({width, height});
-    _list_frame({width, height});
+    // A scaled text turns sharp once it has kept its scale for a few drawings.
+    for (int drawing = 0; drawing < TextBlock::drawings_at_rest; ++drawing) _list_frame({width, height});
     return _renderer.capture(_list, width, height);
 }
 

@@ -38,6 +38,18 @@ Bitmap crop(const Texture& texture, const Rect& uv) {
     return part;
 }
 
+// In pixels, each texture once.
+std::size_t weight_of(const std::vector<const Picture*>& pictures) {
+    std::set<const Texture*> textures;
+    std::size_t bytes = 0;
+    for (const Picture* picture : pictures) {
+        const Texture* const texture = picture->texture.get();
+        if (texture && textures.insert(texture).second)
+            bytes += sizeof(Color) * texture->bitmap.width * texture->bitmap.height;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 PictureCache& PictureCache::instance() {
@@ -87,6 +99,11 @@ Picture PictureCache::_whole_picture(Bitmap bitmap) const {
 
 bool PictureCache::load_sheet(std::string_view file) {
     if (_sheets.contains(file)) return true;
+    if (auto released = _take_released(file, true)) {
+        for (auto& [name, frame] : released->frames) _frames.insert_or_assign(name, std::move(frame));
+        _sheets.emplace(file);
+        return true;
+    }
     try {
         const Json sheet = read_json(file);
         const auto texture_file = sheet.at("picture").get<std::string>();
@@ -108,13 +125,26 @@ bool PictureCache::load_sheet(std::string_view file) {
 }
 
 void PictureCache::drop_sheet(std::string_view file) {
-    std::erase_if(_frames, [file](const auto& entry) { return entry.second.sheet == file; });
+    if (!_sheets.contains(file)) return;
+    Released released{.file = std::string(file), .is_sheet = true};
+    for (auto frame = _frames.begin(); frame != _frames.end();) {
+        if (frame->second.sheet == file) {
+            released.frames.insert(_frames.extract(frame++));
+        } else {
+            ++frame;
+        }
+    }
     _sheets.erase(std::string(file));
+    _release(std::move(released));
 }
 
 Picture PictureCache::get(std::string_view name) {
     if (const auto frame = _frames.find(name); frame != _frames.end()) return frame->second.picture;
     if (const auto file = _files.find(name); file != _files.end()) return file->second;
+    if (auto released = _take_released(name, false)) {
+        for (auto& [variant, derived] : released->variants) _variants[{std::string(name), variant}] = derived;
+        return _files[std::string(name)] = *released->picture;
+    }
     Picture picture = _load(name);
     if (picture) _files[std::string(name)] = picture;
     return picture;
@@ -125,9 +155,10 @@ bool PictureCache::exists(std::string_view name) const {
 }
 
 Picture PictureCache::_derived(std::string_view name, Variant variant) {
+    // Taking a released picture back brings what was derived from it.
+    const Picture source = get(name);
     const std::pair key{std::string(name), variant};
     if (const auto known = _variants.find(key); known != _variants.end()) return known->second;
-    const Picture source = get(name);
     if (!source) return {};
 
     _decode(source.texture);
@@ -146,8 +177,44 @@ Picture PictureCache::_derived(std::string_view name, Variant variant) {
 }
 
 void PictureCache::drop(std::string_view file) {
-    _files.erase(std::string(file));
-    std::erase_if(_variants, [file](const auto& entry) { return entry.first.first == file; });
+    const auto known = _files.find(file);
+    Released released{.file = std::string(file), .is_sheet = false};
+    if (known != _files.end()) released.picture = std::move(_files.extract(known).mapped());
+    for (auto derived = _variants.begin(); derived != _variants.end();) {
+        if (derived->first.first == file) {
+            released.variants.emplace_back(derived->first.second, std::move(derived->second));
+            derived = _variants.erase(derived);
+        } else {
+            ++derived;
+        }
+    }
+    // What was only derived is made again from the file when it is needed.
+    if (released.picture) _release(std::move(released));
+}
+
+void PictureCache::_release(Released released) {
+    std::vector<const Picture*> pictures;
+    for (const auto& [name, frame] : released.frames) pictures.push_back(&frame.picture);
+    if (released.picture) pictures.push_back(&*released.picture);
+    for (const auto& [variant, derived] : released.variants) pictures.push_back(&derived);
+    released.bytes = weight_of(pictures);
+    _released_weight += released.bytes;
+    _released.push_back(std::move(released));
+    while (_released_weight > released_bytes) {
+        _released_weight -= _released.front().bytes;
+        _released.pop_front();
+    }
+}
+
+std::optional<PictureCache::Released> PictureCache::_take_released(std::string_view file, bool is_sheet) {
+    const auto found = std::ranges::find_if(_released, [&](const Released& released) {
+        return released.file == file && released.is_sheet == is_sheet;
+    });
+    if (found == _released.end()) return std::nullopt;
+    _released_weight -= found->bytes;
+    Released released = std::move(*found);
+    _released.erase(found);
+    return released;
 }
 
 void PictureCache::clear() {
@@ -155,6 +222,8 @@ void PictureCache::clear() {
     _files.clear();
     _variants.clear();
     _sheets.clear();
+    _released.clear();
+    _released_weight = 0;
 }
 
 std::string PictureCache::summary() const {
@@ -165,7 +234,8 @@ std::string PictureCache::summary() const {
     std::size_t bytes = 0;
     for (const Texture* texture : textures)
         bytes += sizeof(Color) * texture->bitmap.width * texture->bitmap.height;
-    return concat(textures.size(), " textures, ", bytes / 1024, " KiB");
+    return concat(textures.size(), " textures, ", bytes / 1024, " KiB, and ", _released.size(), " released, ",
+                  _released_weight / 1024, " KiB");
 }
 
 }  // namespace engine

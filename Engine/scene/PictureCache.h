@@ -1,6 +1,7 @@
 // Every loaded picture by name: the frames of all sheets in one namespace, and picture files.
 #pragma once
 
+#include <list>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,6 +19,7 @@ public:
 
     // Adds a sheet's frames to the namespace. Loading it again is harmless; a bad sheet is logged.
     bool load_sheet(std::string_view file);
+    // Its frames are gone, but its texture is kept among the released pictures.
     void drop_sheet(std::string_view file);
 
     // A frame of that name, or else a file. A name that is neither is logged and gives an empty picture.
@@ -33,7 +35,13 @@ public:
     Picture greyed(std::string_view name) { return _derived(name, Variant::greyed); }
 
     // Forgets a picture file and what was derived from it. Nodes that show it keep it.
+    //
+    // A screen lets go of its large pictures as it closes. The most recently released of them stay, up to
+    // this weight in pixels, so that the screen opens again without reading a file; the least recently
+    // released go first.
+    static constexpr std::size_t released_bytes = 32 << 20;
     void drop(std::string_view file);
+    // Released pictures too.
     void clear();
 
     // Hands each texture to a renderer as soon as it is loaded, so that no later frame waits for the upload.
@@ -51,6 +59,16 @@ private:
         std::string sheet;
     };
 
+    // A picture file, or a sheet's frames, let go of but kept for now.
+    struct Released {
+        std::string file;
+        bool is_sheet;
+        std::map<std::string, Frame, std::less<>> frames;
+        std::optional<Picture> picture;
+        std::vector<std::pair<Variant, Picture>> variants;
+        std::size_t bytes;
+    };
+
     // A file whose pixels nobody has needed yet.
     struct Undecoded {
         std::string file;
@@ -61,6 +79,8 @@ private:
     void _decode(const std::shared_ptr<Texture>& texture);
     Picture _whole_picture(Bitmap bitmap) const;
     Picture _derived(std::string_view name, Variant variant);
+    void _release(Released released);
+    std::optional<Released> _take_released(std::string_view file, bool is_sheet);
 
     std::map<std::string, Frame, std::less<>> _frames;
     std::map<std::string, Picture, std::less<>> _files;
@@ -68,6 +88,8 @@ private:
     std::set<std::string, std::less<>> _sheets;
     std::map<std::weak_ptr<Texture>, Undecoded, std::owner_less<>> _undecoded;
     std::function<void(Texture&)> _upload;
+    std::list<Released> _released;  // the most recently released last
+    std::size_t _released_weight = 0;
 };
 
 }  // namespace engine

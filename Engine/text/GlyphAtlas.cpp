@@ -1,13 +1,12 @@
 #include "Engine/text/GlyphAtlas.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int page_side = 1024;
-// Resizing the window leaves sizes behind that nobody asks for again, so the atlas starts afresh now and
-// then.
 constexpr int most_pages = 6;
 // A clear border, for filtering to fade into when a glyph is turned or stretched.
 constexpr int margin = 1;
@@ -24,14 +23,20 @@ GlyphAtlas& GlyphAtlas::instance() {
 }
 
 Glyph GlyphAtlas::get(const Key& key) {
-    if (const auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;
+    if (const auto known = _glyphs.find(key); known != _glyphs.end()) {
+        if (const auto page = _page_uses.find(known->second.page); page != _page_uses.end())
+            page->second = ++_uses;
+        return known->second.glyph;
+    }
     ++_rasterised_count;
     Glyph glyph;
     if (const Coverage wide = key.face->shape(key.character, key.size); !wide.is_empty()) {
         const Coverage letter = narrowed(wide, FontFace::columns_per_pixel, key.shift);
         glyph = _store(blurred(spread(letter, to_pixels(key.spread)), to_pixels(key.blur)));
     }
-    return _glyphs[key] = glyph;
+    // A blank goes with the page in use, and is made again as cheaply as it was made.
+    _glyphs[key] = {glyph, _pages_started};
+    return glyph;
 }
 
 Glyph GlyphAtlas::_store(const Coverage& shape) {
@@ -59,10 +64,13 @@ Glyph GlyphAtlas::_store(const Coverage& shape) {
 }
 
 void GlyphAtlas::_start_page() {
-    if (++_page_count > most_pages) {
-        _glyphs.clear();
-        _page_count = 1;
+    if (std::ssize(_page_uses) >= most_pages) {
+        const int idle =
+            std::ranges::min_element(_page_uses, {}, [](const auto& page) { return page.second; })->first;
+        std::erase_if(_glyphs, [idle](const auto& entry) { return entry.second.page == idle; });
+        _page_uses.erase(idle);
     }
+    _page_uses[++_pages_started] = ++_uses;
     _page = std::make_shared<Texture>(
         Bitmap{page_side, page_side, std::vector<Color>(page_side * page_side, colors::white.faded(0))});
     _page->changes.emplace();

@@ -107,9 +107,12 @@ std::size_t TextBlock::offset_at(float x) const {
 }
 
 // A text at rest gets glyphs for exactly its scale. One whose scale is changing stretches those of the
-// window's scale, or of a few multiples of it.
+// window's scale, or of a few multiples of it. A scale that turns back, as a popup's does when it springs
+// open, may be drawn twice alike; a third drawing alike is rest.
 float TextBlock::_raster_scale(float drawn_scale, float window_scale) const {
-    const bool at_rest = is_same_scale(drawn_scale, std::exchange(_last_drawn_scale, drawn_scale));
+    const bool unchanged = is_same_scale(drawn_scale, std::exchange(_last_drawn_scale, drawn_scale));
+    _drawings_alike = unchanged ? std::min(_drawings_alike + 1, drawings_at_rest) : 1;
+    const bool at_rest = _drawings_alike == drawings_at_rest;
     const float multiple = std::exp2(std::max(0.f, std::round(std::log2(drawn_scale / window_scale))));
     return std::min(at_rest ? drawn_scale : window_scale * multiple, GlyphAtlas::largest_em / _em);
 }

@@ -12,6 +12,9 @@ namespace engine {
 
 class TextBlock {
 public:
+    // A text drawn at one scale this many times in a row is at rest, and gets glyphs for exactly that scale.
+    static constexpr int drawings_at_rest = 3;
+
     explicit TextBlock(std::string text = {}, TextStyle style = {});
 
     const std::string& text() const { return _text; }
@@ -66,6 +69,7 @@ private:
 
     mutable std::shared_ptr<const Raster> _raster;
     mutable float _last_drawn_scale = 0;
+    mutable int _drawings_alike = 0;  // in a row, at that scale
 };
 
 }  // namespace engine

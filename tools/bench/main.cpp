@@ -122,23 +122,24 @@ public:
     // first touch until the screen is ready, its update and draw list in processor time.
     void measure(const driver::Sample& screen, benchmark::State& state) {
         _sign_in_once();
-        driver::open_sample(_game, screen.name);
-        driver::return_to_hub(_game);
-        _game.wait(1);
 
         // The frame that took longest, and what it made and read.
         Result longest{};
         Result last{};
         bool loading = false;
         bool was_loading = false;
+        bool timed = false;
         const auto take_stock = [&] {
             last = {0, thread_milliseconds(), GlyphAtlas::instance().rasterised_count(), files_read()};
             was_loading =
                 std::exchange(loading, _game.shows("ToFightUILoading") || _game.shows("ToMainUILoading"));
         };
+        // Every frame is drawn, as in the game: what a screen makes as it is first drawn stays for the next
+        // opening.
         const Subscription timing = _game.before_each_frame([&] {
             _list.begin({{}, design_size});
             Director::instance().draw(_list);
+            if (!timed) return;
             const Result before = last;
             take_stock();
             // A frame that begins and ends on a loading screen is loading, which the screens are allowed
@@ -148,6 +149,10 @@ public:
                            last.files_read - before.files_read};
             }
         });
+        driver::open_sample(_game, screen.name);
+        driver::return_to_hub(_game);
+        _game.wait(1);
+        timed = true;
         for (auto _ : state) {
             take_stock();
             screen.open(_game);

@@ -155,6 +155,13 @@ TEST_P(RendererTest, TextIsSharpAndCentredInItsBoxAtEveryWindowSize) {
     }
 }
 
+TEST_P(RendererTest, ACaptureShowsAScaledTextAtRest) {
+    use_baked_fonts();
+    scene->add<Text>("H", TextStyle{.size = 40}).set_position(screen_center).set_scale(1.3f);
+    const Bitmap first = window.capture_frame(960, 640);
+    EXPECT_TRUE(first.pixels == window.capture_frame(960, 640).pixels);
+}
+
 TEST_P(RendererTest, AGlowLiesBehindTheLettersAndFadesOutwards) {
     use_baked_fonts();
     scene->add<Text>("I", TextStyle{.size = 100, .glow = TextStyle::Glow{red}}).set_position(screen_center);

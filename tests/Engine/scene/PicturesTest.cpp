@@ -37,6 +37,55 @@ TEST_F(PicturesTest, NineSlicesKeepTheirBordersAndASpotlightCoversTheScreenOnce)
     EXPECT_EQ(area, design_size.width * design_size.height);
 }
 
+TEST_F(PicturesTest, ReleasedPicturesAndSheetsComeBackWithoutAReadUntilTheyOutweighTheirShare) {
+    // A quarter of the share each, as the file says; the pixels are never needed.
+    const int side = static_cast<int>(std::sqrt(PictureCache::released_bytes / sizeof(Color) / 4));
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) {
+        ASSERT_TRUE(save_png({side, side, std::vector(side * side, colors::white)}, folder.path() / name));
+    }
+    const Picture first = pictures.get("a.png");
+    const Picture greyed = pictures.greyed("dots.png");
+    ASSERT_TRUE(pictures.load_sheet("dots.plist"));
+    const Picture red = pictures.get("red.png");
+    const std::size_t reads = Files::instance().read_count();
+
+    pictures.drop("a.png");
+    pictures.drop("dots.png");
+    pictures.drop_sheet("dots.plist");
+    EXPECT_FALSE(pictures.exists("red.png"));
+    EXPECT_EQ(pictures.get("a.png").texture, first.texture);
+    EXPECT_EQ(pictures.greyed("dots.png").texture, greyed.texture);
+    ASSERT_TRUE(pictures.load_sheet("dots.plist"));
+    EXPECT_EQ(pictures.get("red.png").texture, red.texture);
+    EXPECT_EQ(Files::instance().read_count(), reads);
+
+    // Taken back, a picture is released afresh: "a" goes last, and the sheet, released first, goes first.
+    pictures.drop_sheet("dots.plist");
+    for (const char* name : {"b.png", "c.png", "d.png"}) pictures.get(name);
+    for (const char* name : {"b.png", "a.png", "c.png", "d.png"}) pictures.drop(name);
+    EXPECT_EQ(Files::instance().read_count(), reads + 3);
+    pictures.get("a.png");
+    EXPECT_EQ(Files::instance().read_count(), reads + 3);
+    pictures.drop("a.png");
+    pictures.get("e.png");
+    pictures.drop("e.png");
+    ASSERT_TRUE(pictures.load_sheet("dots.plist"));
+    pictures.get("b.png");
+    EXPECT_EQ(Files::instance().read_count(), reads + 7);
+    for (const char* name : {"a.png", "c.png", "d.png", "e.png"}) pictures.get(name);
+    EXPECT_EQ(Files::instance().read_count(), reads + 7);
+
+    // A content update replaces files and clears the cache: what was released is read afresh.
+    pictures.drop("a.png");
+    pictures.drop_sheet("dots.plist");
+    ASSERT_TRUE(save_png({2, 2, std::vector(4, colors::black)}, folder.path() / "a.png"));
+    pictures.clear();
+    EXPECT_EQ(pictures.get("a.png").texture->bitmap.width, 2);
+    EXPECT_FALSE(pictures.exists("red.png"));
+    EXPECT_TRUE(pictures.load_sheet("dots.plist"));
+    EXPECT_NE(pictures.get("red.png").texture, red.texture);
+}
+
 TEST_F(PicturesTest, BadPicturesAndSheetsAreLoggedByName) {
     ASSERT_TRUE(save_png({8, 8, std::vector(64, colors::white)}, folder.path() / "whole.png"));
     std::string png = *Files::instance().read("whole.png");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "Engine/text/Fonts.h"
 #include "Engine/text/GlyphAtlas.h"
 #include "Engine/text/Utf8.h"
 #include "tests/support/BakedFonts.h"
@@ -125,9 +126,37 @@ TEST_F(TextTest, RasterisesForAScaleAtRestButNotForMotion) {
     }
     for (float scale = 0; scale < 1.2f; scale += 0.07f) EXPECT_EQ(draw(block, scale), 0u) << scale;
 
+    // A popup springing open turns back at its largest, where two drawings can be alike.
+    for (const float scale : {1.1f, 1.2f, 1.2f, 1.1f, 1.f}) EXPECT_EQ(draw(block, scale), 0u) << scale;
+
+    EXPECT_EQ(draw(block, 0.8f), 0u);
     EXPECT_EQ(draw(block, 0.8f), 0u);
     EXPECT_GT(draw(block, 0.8f), 0u);
     EXPECT_EQ(draw(block, 0.8f), 0u);
+}
+
+TEST_F(TextTest, AFullAtlasForgetsTheGlyphsOfItsLeastRecentlyUsedPage) {
+    GlyphAtlas& atlas = GlyphAtlas::instance();
+    FontFace* const face = Fonts::instance().face("");
+    const auto rasterised = [&](const GlyphAtlas::Key& key) {
+        const std::size_t before = atlas.rasterised_count();
+        EXPECT_TRUE(atlas.get(key).page);
+        return atlas.rasterised_count() - before;
+    };
+    // A few dozen fill a page.
+    const int large = 200 * FontFace::size_steps_per_pixel;
+    const GlyphAtlas::Key idle{face, U'M', large, 0, 0, 0};
+    const GlyphAtlas::Key in_use{face, U'W', large, 0, 0, 0};
+    rasterised(idle);
+
+    // Many more pages than the atlas keeps, and one glyph made on a later page and asked for all along.
+    std::size_t made = 0;
+    for (int step = 1; step <= 500; ++step) {
+        made += rasterised({face, U'W', large + step, 0, 0, 0});
+        if (step >= 100) made += rasterised(in_use);
+    }
+    EXPECT_EQ(made, 501u);
+    EXPECT_EQ(rasterised(idle), 1u);
 }
 
 }  // namespace
