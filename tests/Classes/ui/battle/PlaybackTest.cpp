@@ -205,6 +205,11 @@ TEST_F(Playback, TheFiguresOfABattleAreLetGoOnceItHasGone) {
     play_on();
     show(make<Scene>());
     wait(0.1f);
+    // Let go of, they stay among the released pictures only until others outweigh them.
+    for (const char* other : {"fight/story_stand0.png", "fight/story_catch0.png"}) {
+        engine::PictureCache::instance().get(other);
+        engine::PictureCache::instance().drop(other);
+    }
     for (const auto& texture : shown) EXPECT_TRUE(texture.expired());
 }
 
