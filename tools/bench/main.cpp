@@ -293,6 +293,8 @@ private:
         battle.exit();
         _game.wait(1);
         _time_frame();
+        // The harness keeps every sound started for a test to take, which the game itself does not.
+        _game.take_sounds();
     }
 
     void _do_own_work() {

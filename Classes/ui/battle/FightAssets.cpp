@@ -17,6 +17,13 @@ namespace {
 
 // The numbered armatures that are loaded.
 std::set<int> ids;
+// The figures, by body.
+std::set<std::pair<int, UnitFigure::Form>> figures;
+
+void load_figure(int body_id, UnitFigure::Form form) {
+    UnitFigure::preload(body_id, form);
+    figures.emplace(body_id, form);
+}
 
 void load_numbered(int id) {
     if (id > 0 && ids.insert(id).second) load_armature(concat(id));
@@ -43,7 +50,7 @@ void load(const FightRecord::UnitInfo& unit) {
     if (!hero) return;
     load(MetaData::instance()->get_action_view(hero->normalAttackDisplayId));
     load_numbered(hero->deadAnimationId);
-    UnitFigure::preload(hero->bodyId, UnitFigure::Form::plain);
+    load_figure(hero->bodyId, UnitFigure::Form::plain);
 }
 
 void load(const FightRecord::State& state) {
@@ -96,7 +103,7 @@ public:
 
     void load_transformed(int unit_id) const {
         const MetaChess* const hero = MetaData::instance()->get_chess(value_or_empty(_heroes, unit_id));
-        if (hero) UnitFigure::preload(hero->bodyId, UnitFigure::Form::transformed);
+        if (hero) load_figure(hero->bodyId, UnitFigure::Form::transformed);
     }
 
 private:
@@ -149,6 +156,7 @@ void load_rounds(const FightRecord& record) {
 
 void unload() {
     for (const int id : std::exchange(ids, {})) drop_armature(concat(id));
+    for (const auto& [body_id, form] : std::exchange(figures, {})) UnitFigure::unload(body_id, form);
 }
 
 }  // namespace fight_assets

@@ -15,7 +15,7 @@ void load_units(const FightRecord& record);
 // What the rounds add to that. Rows that the tables lack are left to the playback to report.
 void load_rounds(const FightRecord& record);
 
-// Drops the numbered armatures that the last two have loaded.
+// Drops the numbered armatures and the figures that the last two have loaded.
 void unload();
 
 }  // namespace fight_assets

@@ -17,12 +17,20 @@ struct Pictures {
     Picture silhouette;
 };
 
+struct Files {
+    std::string body;
+    std::string running;
+};
+
+Files files_of(int body_id, UnitFigure::Form form) {
+    const std::string file = concat(form == UnitFigure::Form::transformed ? "9" : "", body_id, ".png");
+    return {"ui/chess/" + file, "ui/chess_move/" + file};
+}
+
 Pictures pictures_of(int body_id, UnitFigure::Form form) {
     if (body_id == 0) return {};
     PictureCache& cache = PictureCache::instance();
-    const std::string file = concat(form == UnitFigure::Form::transformed ? "9" : "", body_id, ".png");
-    const std::string body = "ui/chess/" + file;
-    const std::string running = "ui/chess_move/" + file;
+    const auto [body, running] = files_of(body_id, form);
     if (!cache.exists(body)) {
         engine::log::error("sprite base not exist! ", body);
         return {};
@@ -34,6 +42,13 @@ Pictures pictures_of(int body_id, UnitFigure::Form form) {
 
 void UnitFigure::preload(int body_id, Form form) {
     pictures_of(body_id, form);
+}
+
+void UnitFigure::unload(int body_id, Form form) {
+    const auto [body, running] = files_of(body_id, form);
+    // The silhouette goes with its body.
+    PictureCache::instance().drop(body);
+    PictureCache::instance().drop(running);
 }
 
 engine::ActionPtr UnitFigure::breathing() {

@@ -12,6 +12,8 @@ public:
 
     // Loads all that a figure of that form will show.
     static void preload(int body_id, Form form);
+    // Lets the picture cache forget it again. Figures that show it keep it.
+    static void unload(int body_id, Form form);
     // The slow rise and fall of someone who stands still.
     static engine::ActionPtr breathing();
 

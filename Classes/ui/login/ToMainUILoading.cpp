@@ -3,6 +3,7 @@
 #include "Classes/net/NetEngine.h"
 #include "Classes/ui/hub/MainUI.h"
 #include "Classes/ui/kit/Effects.h"
+#include "Engine/backend/Memory.h"
 #include "Engine/io/Log.h"
 #include "Engine/scene/PictureCache.h"
 #include "Engine/widgets/Layouts.h"
@@ -55,6 +56,8 @@ void ToMainUILoading::update(float) {
     if (++_stage < stages.size()) return _update();
     schedule_update(false);
     Director::instance().replace_scene(MainUI::scene());
+    // Once the hub is up, much of what the loading and the hub's building used lies free.
+    Director::instance().post(engine::release_free_memory);
 }
 
 void ToMainUILoading::_update() {

@@ -193,6 +193,26 @@ TEST_F(Playback, AHeroCriesOutAndTransforms) {
     EXPECT_EQ(hp_bar.position().y, plain_height);
 }
 
+// Else every body that a battle has shown, and its silhouette, would stay in memory for good.
+TEST_F(Playback, TheFiguresOfABattleAreLetGoOnceItHasGone) {
+    play("actions {type: TRANS t {launcher {id: 5}}}");
+    const Image& body = unit(5).get<Image>("body");
+    std::vector<std::weak_ptr<engine::Texture>> shown{body.picture().texture,
+                                                      unit(1).get<Image>("body").picture().texture};
+    const auto plain = body.picture().texture.get();
+    until("the change", [&] { return body.picture().texture.get() != plain; });
+    shown.emplace_back(body.picture().texture);
+    play_on();
+    show(make<Scene>());
+    wait(0.1f);
+    // Let go of, they stay among the released pictures only until others outweigh them.
+    for (const char* other : {"fight/story_stand0.png", "fight/story_catch0.png"}) {
+        engine::PictureCache::instance().get(other);
+        engine::PictureCache::instance().drop(other);
+    }
+    for (const auto& texture : shown) EXPECT_TRUE(texture.expired());
+}
+
 TEST_F(Playback, ABlowOfNothingIsAbsorbedAndChangesNoBar) {
     play(attack(2, blow(101, 0)));
     const auto absorbed = engine::PictureCache::instance().get("absorption.png").uv;
