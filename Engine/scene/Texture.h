@@ -1,7 +1,9 @@
 // A bitmap for the renderer, and the picture: a part of one, with its size in points.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Engine/scene/Geometry.h"
@@ -33,7 +35,18 @@ struct Texture {
 
     explicit Texture(Bitmap source) : bitmap(std::move(source)) {}
 
+    // New pixels for the same picture, as when the window's density changes. Those who hold it keep it,
+    // and the renderer uploads it afresh.
+    void replace(Bitmap source) {
+        bitmap = std::move(source);
+        uploaded.reset();
+        changes.reset();
+        ++generation;
+    }
+
     Bitmap bitmap;
+    // How often its pixels have been replaced: a picture kept from an earlier frame that shows it is stale.
+    std::uint64_t generation = 0;
     std::unique_ptr<Upload> uploaded;
     // Present in a texture that is still being drawn into, whose pixels therefore stay: what to upload again.
     std::optional<std::vector<Region>> changes;
