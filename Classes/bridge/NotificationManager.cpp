@@ -1,7 +1,12 @@
 #include "Classes/bridge/NotificationManager.h"
 
 #include "Classes/bridge/HostBridge.h"
+#include "Engine/io/Settings.h"
 #include "Platform/host/Host.h"
+
+bool NotificationManager::is_switched_on() {
+    return engine::Settings::instance().get_bool(switch_key, true);
+}
 
 NotificationManager* NotificationManager::getNotificationManager() {
     static NotificationManager manager;

@@ -80,7 +80,7 @@ void Player::add_chess_soul(const client_game::ChessSoul& message) {
 void Player::add_chess_in_train(int chess_id, int secs) {
     delete_chess_in_train(chess_id);
     chess_in_train.emplace_back(chess_id, secs);
-    if (chess_id == 0) return;
+    if (chess_id == 0 || !NotificationManager::is_switched_on()) return;
     const std::string text = engine::concat("chess ", chess_id, " train complete!");
     NotificationManager::getNotificationManager()->notification(text.c_str(), secs, chess_id,
                                                                 "chess in train");

@@ -51,7 +51,8 @@ public:
     void chess_rank_up(int chess_id, int quality);
     void add_chess_soul(const client_game::ChessSoul& message);
 
-    // Training; both also see to the hero's local notification
+    // Training; both also see to the hero's local notification, which is scheduled only while the player
+    // has notifications switched on
     void add_chess_in_train(int chess_id, int secs);
     void delete_chess_in_train(int chess_id);
 

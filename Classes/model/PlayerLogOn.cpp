@@ -37,8 +37,9 @@ void Player::init(const client_game::RoleInfo& info) {
     name = info.name();
     main_chess_id = info.mainchessid();
     MetaData::instance()->name_main_chess(main_chess_id, name);
-    // The service has to run before the heroes in training schedule their notifications.
-    NotificationManager::getNotificationManager()->start_service();
+    // The service has to run before the heroes in training schedule their notifications. One that the player
+    // has switched off stays off.
+    if (NotificationManager::is_switched_on()) NotificationManager::getNotificationManager()->start_service();
 
     _init_numbers(info);
     _init_gifts(info);

@@ -1,8 +1,12 @@
 #include "Engine/backend/Audio.h"
 
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
+#include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -26,6 +30,19 @@ constexpr auto restart_gap = std::chrono::milliseconds(40);
 
 int to_level(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+// ALSA, SDL's sound library on Linux, writes its own complaints to the terminal: eight lines on a machine
+// with no sound card. They go to the debug log instead; the game says once that it runs without sound.
+void alsa_complaint(const char* file, int line, const char* function, int error, const char* format, ...) {
+    constexpr std::size_t longest = 512;
+    std::array<char, longest> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    log::debug("ALSA ", file, ':', line, " (", function, ") ", text.data(), error ? ": " : "",
+               error ? snd_strerror(error) : "");
 }
 
 class Mixer {
@@ -85,9 +102,11 @@ Audio& Audio::instance() {
 
 void Audio::open_device() {
     end();
+    // Before SDL looks for a device, which is when ALSA first speaks.
+    snd_lib_error_set_handler(alsa_complaint);
     _device = std::make_unique<Device>();
     if (!_device->mixer) {
-        log::info("no sound: ", SDL_GetError());
+        log::info("no sound device, so the game runs without sound: ", SDL_GetError());
         _device.reset();
     }
     _apply_volumes();

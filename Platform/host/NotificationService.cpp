@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-// Kept across runs: the game asks for a start at every log-on, whatever the player has chosen.
+// Kept across runs, like the player's choice that it follows: only a restart undoes a stop.
 constexpr std::string_view stopped_key = "host_notifications_stopped";
 
 }  // namespace

@@ -51,8 +51,10 @@ void FrameSession::_serve(std::uint16_t command, std::string body) {
     } catch (const Refusal& refusal) {
         fail(refusal.reason);
     } catch (const std::exception& error) {
+        // The sandbox's own fault, such as a full disk. A refusal without a reason would show the player
+        // nothing, and leave them waiting for an answer.
         std::cerr << "ninefold-sandbox: command " << command << " failed: " << error.what() << '\n';
-        fail(Fail::no_reason);
+        fail(Fail::game_server_not_online);
     }
 }
 

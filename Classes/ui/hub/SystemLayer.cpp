@@ -30,7 +30,7 @@ struct Switch {
 
 constexpr std::array switches{
     Switch{"audio_open", "CheckBox_sound", switch_audio},
-    Switch{"notification_open", "CheckBox_tuisong", switch_notifications},
+    Switch{NotificationManager::switch_key, "CheckBox_tuisong", switch_notifications},
     Switch{"screen_sleep_open", "CheckBox_xiumian", switch_screen_sleep},
 };
 

@@ -6,6 +6,7 @@
 #include "Classes/ui/login/UpdateLayer.h"
 #include "Classes/ui/mode/EmpowermentLayer.h"
 #include "Classes/ui/mode/PlunderUI.h"
+#include "Classes/ui/mode/PveLayer.h"
 #include "Classes/ui/shop/ShopTab.h"
 
 void LoginManager::begin_resource_update() {
@@ -22,6 +23,7 @@ void LoginManager::logout() {
     EmpowermentLayer::buffs.clear();
     EmpowermentLayer::pass_rank_pve_id = 0;
     PlunderUI::_player.clear();
+    PveLayer::diff = difficulty::easy;
     forget_shop_lists();
     GuideLayer::forget_role();
     Director::instance().replace_scene(LoginUI::scene());

@@ -1,3 +1,5 @@
+#include "Classes/bridge/NotificationManager.h"
+#include "Engine/io/Settings.h"
 #include "Platform/host/Host.h"
 #include "tests/Classes/model/ModelTest.h"
 
@@ -141,15 +143,24 @@ TEST_F(PlayerTest, AChargeRaisesTheVipLevelAndTodaysAllowances) {
     EXPECT_EQ(player.vip_lv, max_vip_level);
 }
 
-TEST_F(PlayerTest, AHeroInTrainingHasOneEntryAndOneNotification) {
+TEST_F(PlayerTest, AHeroInTrainingHasOneEntryAndOneNotificationUnlessTheyAreSwitchedOff) {
     std::vector<std::string> pushes;
     const auto host = platform::Host::instance().provide(
         platform::HostActivity::pushMessage, [&](const std::string& text, int seconds, int id) {
             pushes.push_back(concat(id, " ", seconds, " ", text));
         });
-    log_on("chessInTrain {chessId: 1001 remainSecs: 600}  chessInTrain {chessId: 0 remainSecs: 5}");
-    player.add_chess_in_train(1001, 30);
-    EXPECT_THAT(player.chess_in_train, ElementsAre(Pair(0, 5), Pair(1001, 30)));
-    EXPECT_THAT(pushes, ElementsAre("-1 0 ", "1001 0 ", "1001 600 chess 1001 train complete!", "1001 0 ",
-                                    "1001 30 chess 1001 train complete!"));
+    const auto train = [&] {
+        pushes.clear();
+        log_on("chessInTrain {chessId: 1001 remainSecs: 600}  chessInTrain {chessId: 0 remainSecs: 5}");
+        player.add_chess_in_train(1001, 30);
+        EXPECT_THAT(player.chess_in_train, ElementsAre(Pair(0, 5), Pair(1001, 30)));
+        return pushes;
+    };
+    EXPECT_THAT(train(), ElementsAre("-1 0 ", "1001 0 ", "1001 600 chess 1001 train complete!", "1001 0 ",
+                                     "1001 30 chess 1001 train complete!"));
+
+    // The service that the launch has stopped is not started again, and nothing is scheduled.
+    engine::Settings::instance().set_bool(NotificationManager::switch_key, false);
+    EXPECT_THAT(train(), ElementsAre("1001 0 ", "1001 0 "));
+    engine::Settings::instance().set_bool(NotificationManager::switch_key, true);
 }

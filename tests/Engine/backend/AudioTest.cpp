@@ -4,6 +4,7 @@
 
 #include "Engine/io/Clock.h"
 #include "Engine/io/Files.h"
+#include "Engine/io/Log.h"
 #include "tests/support/LogWatch.h"
 #include "tools/support/TempFolder.h"
 
@@ -72,6 +73,26 @@ TEST(AudioMix, AnEffectStartedAgainAtOnceIsNotStackedOnItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, AudioTest, testing::Values("dummy", "absent"));
+
+TEST(AudioDevice, WithoutOneTheGameSaysSoOnceAndTheSoundLibraryKeepsOffTheTerminal) {
+    const TempFolder folder;
+    // A configuration that knows no device, as on a machine without a sound card.
+    folder.write("asound.conf", "# nothing\n");
+    setenv("ALSA_CONFIG_PATH", (folder.path() / "asound.conf").c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::vector<std::string> said, verbose;
+    const auto sink = log::add_sink(log::Level::debug, [&](log::Level level, std::string_view line) {
+        (level == log::Level::debug ? verbose : said).emplace_back(line);
+    });
+
+    testing::internal::CaptureStderr();
+    Audio::instance().open_device();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    Audio::instance().end();
+    EXPECT_THAT(said,
+                testing::ElementsAre(testing::StartsWith("no sound device, so the game runs without sound")));
+    EXPECT_THAT(verbose, testing::Contains(testing::HasSubstr("Unknown PCM default")));
+}
 
 }  // namespace
 }  // namespace engine

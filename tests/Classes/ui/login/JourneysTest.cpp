@@ -14,6 +14,7 @@
 #include "tests/support/HubTest.h"
 
 #include <gtest/gtest-spi.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -96,6 +97,32 @@ TEST_F(SignInJourney, ARefusedNameCanBeChanged) {
     until("ToMainUILoading");
     EXPECT_EQ(Player::instance()->name, rolled);
     EXPECT_EQ(Player::instance()->main_chess_id, 1901);
+}
+
+// While it lives, SQLite can have no more memory than it holds, and the sandbox's store takes no write, as on
+// a full disk.
+class StoreThatCannotWrite {
+public:
+    StoreThatCannotWrite() { sqlite3_hard_heap_limit64(1); }
+    StoreThatCannotWrite(const StoreThatCannotWrite&) = delete;
+    StoreThatCannotWrite& operator=(const StoreThatCannotWrite&) = delete;
+    ~StoreThatCannotWrite() { sqlite3_hard_heap_limit64(0); }
+};
+
+TEST_F(SignInJourney, AServerThatCannotStoreTheRoleSaysSoAndTheRoleCanBeMadeLater) {
+    driver::sign_in(*this, "pilgrim");
+    tap("Button_login");
+    until("CreateRoleUI");
+    {
+        const StoreThatCannotWrite full;
+        testing::internal::CaptureStderr();
+        tap("button_create_role_ok");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("command 2 failed"));
+        EXPECT_THAT(texts("CreateRoleUI"),
+                    Contains(Localization::instance()->error_des(common::Fail::game_server_not_online)));
+    }
+    tap("button_create_role_ok");
+    until("StoryLayer");
 }
 
 TEST_F(SignInJourney, ALinkLostDuringRoleCreationLeadsBackToTheLogIn) {

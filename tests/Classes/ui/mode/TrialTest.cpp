@@ -2,6 +2,7 @@
 #include "Classes/data/MetaData.h"
 #include "Classes/ui/mode/EmpowermentLayer.h"
 #include "Classes/ui/mode/PlunderUI.h"
+#include "Classes/ui/mode/PveLayer.h"
 #include "tests/Classes/ui/mode/RivalsTest.h"
 #include "tools/driver/Screens.h"
 
@@ -171,12 +172,14 @@ TEST_F(Trial, ALogOutLeavesNothingForTheNextRole) {
     EmpowermentLayer::buffs = {{attribute::hp, 30}};
     EmpowermentLayer::pass_rank_pve_id = 10005;
     PlunderUI::_player.emplace_back();
+    PveLayer::diff = difficulty::hard;
     tap("sdk_float");
     tap("sdk_log_out");
     until("LoginUI");
     EXPECT_THAT(EmpowermentLayer::buffs, IsEmpty());
     EXPECT_EQ(EmpowermentLayer::pass_rank_pve_id, 0);
     EXPECT_THAT(PlunderUI::_player, IsEmpty());
+    EXPECT_EQ(PveLayer::diff, difficulty::easy);
 }
 
 }  // namespace
