@@ -11,12 +11,21 @@ namespace engine {
 Json read_json(std::string_view file) {
     // What reads the result is recursive, so the depth has a limit.
     constexpr int deepest = 200;
-    const auto text = Files::instance().read(file);
-    if (!text) throw std::runtime_error("the file is missing");
-    return Json::parse(*text, [](int depth, Json::parse_event_t, Json&) {
-        if (depth > deepest) throw std::runtime_error("nested too deeply");
-        return true;
+    Json result;
+    const auto fault = Files::instance().parse_first_sound(file, [&result](const std::string& text) {
+        try {
+            result = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+                if (depth > deepest) throw std::runtime_error("nested too deeply");
+                return true;
+            });
+            return std::string();
+        } catch (const std::exception& failure) {
+            return std::string(failure.what());
+        }
     });
+    if (!fault) throw std::runtime_error("the file is missing");
+    if (!fault->empty()) throw std::runtime_error(*fault);
+    return result;
 }
 
 float read_number(const Json& value) {

@@ -1,5 +1,6 @@
 #include "Engine/io/Files.h"
 
+#include "Engine/io/Json.h"
 #include "Engine/io/Settings.h"
 #include "tests/support/LogWatch.h"
 #include "tools/support/TempFolder.h"
@@ -21,6 +22,25 @@ TEST(Files, TheFirstSearchPathWinsEvenForAFileThatArrivesLater) {
     folder.write("player/data/a.txt", "updated");
     EXPECT_EQ(files.read("data/a.txt"), "updated");
     EXPECT_FALSE(files.read("data"));
+}
+
+TEST(Files, ADamagedCopyGivesWayToTheNextOneAlongTheSearchPaths) {
+    LogWatch log;
+    const TempFolder folder;
+    Files& files = Files::instance();
+    files.set_package_root(folder.path());
+    files.set_search_paths({"player", "assets"});
+    folder.write("player/a.json", R"({"from": "play)");
+    folder.write("assets/a.json", R"({"from": "assets"})");
+
+    EXPECT_EQ(read_json("a.json").at("from"), "assets");
+    EXPECT_TRUE(log.take(concat(folder.path().string(), "/player/a.json cannot be used (")));
+
+    // The last copy is the caller's to report.
+    folder.write("assets/a.json", "[");
+    EXPECT_THROW(read_json("a.json"), std::runtime_error);
+    EXPECT_TRUE(log.take(concat(folder.path().string(), "/assets/a.json is read instead")));
+    EXPECT_THROW(read_json("b.json"), std::runtime_error);
 }
 
 TEST(Settings, SurviveARestartAndABrokenFile) {
