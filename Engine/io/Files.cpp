@@ -97,4 +97,14 @@ bool write_file_atomically(const fs::path& path, std::string_view content) {
     return false;
 }
 
+std::optional<fs::path> keep_aside_unreadable(const fs::path& path) {
+    const std::string stem = path.string() + ".unreadable";
+    fs::path aside = stem;
+    std::error_code failure;
+    for (int number = 2; fs::exists(aside, failure); ++number) aside = concat(stem, "-", number);
+    if (!failure) fs::rename(path, aside, failure);
+    if (failure) return std::nullopt;
+    return aside;
+}
+
 }  // namespace engine

@@ -61,4 +61,9 @@ std::optional<std::string> read_file(const std::filesystem::path& path);
 // Replaces the file in one step: after a crash it holds either the old content or the new.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content);
 
+// Moves a file that cannot be read out of the way of the one that replaces it, to a free name beside it that
+// says so: "settings.json.unreadable", or "settings.json.unreadable-2" if that is taken. Gives the new name,
+// or nothing if the file could not be moved.
+std::optional<std::filesystem::path> keep_aside_unreadable(const std::filesystem::path& path);
+
 }  // namespace engine

@@ -41,14 +41,17 @@ float read_number(const Json& object, const char* key, float fallback) {
     return found == object.end() ? fallback : read_number(*found);
 }
 
+bool holds_int(const Json& value) {
+    // Compared before any conversion, which would be undefined for a number out of range.
+    return value.is_number_unsigned()
+               ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+               : value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+
 int read_integer(const Json& object, const char* key, int fallback) {
     const auto found = object.find(key);
     if (found == object.end()) return fallback;
-    // Compared before any conversion, which would be undefined for a number out of range.
-    const bool fits = found->is_number_unsigned()
-                          ? found->get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                          : found->is_number_integer() && std::in_range<int>(found->get<std::int64_t>());
-    if (!fits) throw std::out_of_range(found->dump() + " is no whole number of the int's range");
+    if (!holds_int(*found)) throw std::out_of_range(found->dump() + " is no whole number of the int's range");
     return found->get<int>();
 }
 
