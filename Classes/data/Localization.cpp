@@ -99,6 +99,8 @@ void Localization::_read_dialogs(XmlElement dialogs) {
     network_error_message = dialogs["network_error_message"].text();
     maintain_title = dialogs["maintain_title"].text();
     _maintain_message = dialogs["maintain_message"].text();
+    settings_lost_title = dialogs["settings_lost_title"].text();
+    settings_lost_message = dialogs["settings_lost_message"].text();
 }
 
 const std::string& Localization::error_des(int tip) {

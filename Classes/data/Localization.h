@@ -85,6 +85,8 @@ public:
     std::string sec, min, hour, day, ago;
     std::string account_name_placeholder, account_pw_placeholder;
     std::string network_error_title, network_error_message, maintain_title;
+    // Told at the log-in when this device's settings could not be read, and the account name with them.
+    std::string settings_lost_title, settings_lost_message;
 
 private:
     void _read_common(XmlElement common);

@@ -300,11 +300,15 @@ MetaTrainInfo convert(const Message::ChessTrain& row) {
 MetaData::MetaData() {
     // A damaged file still gives the rows that could be read.
     Message message;
-    const std::optional<std::string> bytes = engine::Files::instance().read(file_name);
-    if (!bytes)
+    const auto fault =
+        engine::Files::instance().parse_first_sound(file_name, [&message](const std::string& bytes) {
+            message.Clear();
+            return std::string(message.ParsePartialFromString(bytes) ? "" : "damaged");
+        });
+    if (!fault)
         engine::log::error(file_name, ": cannot be read");
-    else if (!message.ParsePartialFromString(*bytes))
-        engine::log::error(file_name, ": damaged");
+    else if (!fault->empty())
+        engine::log::error(file_name, ": ", *fault);
     _parse(message);
 }
 

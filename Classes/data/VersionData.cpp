@@ -33,18 +33,30 @@ VersionData* VersionData::instance() {
 }
 
 VersionData::VersionData() : _tree(std::make_unique<ptree>()) {
-    read_version(local_list);
+    if (!read_version(local_list)) _keep_aside_local_list();
     write_version();
 }
 
 VersionData::~VersionData() = default;
 
-void VersionData::read_version(const std::string& name) {
+bool VersionData::read_version(const std::string& name) {
     const auto path = Files::instance().find(name).value_or(name);
     engine::log::debug("read version:", path.string());
     const auto versions = parse_with_string(Files::instance().read(name).value_or(""));
     if (!versions) engine::log::warning("cannot read the version list ", path.string());
     _versions = versions.value_or(Versions{});
+    return versions.has_value();
+}
+
+// The writable list stands first, so if there is one, it is the one that could not be read.
+void VersionData::_keep_aside_local_list() {
+    const std::filesystem::path path = Files::instance().writable_path() + local_list;
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return;
+    const auto aside = engine::keep_aside_unreadable(path);
+    if (!aside) return engine::log::warning(path.string(), " cannot be moved aside, and is lost");
+    engine::log::warning(path.string(), " is kept as ", aside->string(),
+                         ", and an empty list takes its place");
 }
 
 std::optional<VersionData::Versions> VersionData::parse_with_string(const std::string& text) {
@@ -89,7 +101,11 @@ void VersionData::_take_packaged_code_version() {
 bool VersionData::write_version() const {
     engine::log::debug("write version_info.ini");
     std::ostringstream text;
-    write_ini(text, *_tree);
+    // The writer leaves out a section without entries, and a list that could not be read has none.
+    if (_tree->empty())
+        text << "[ver]\n";
+    else
+        write_ini(text, *_tree);
     const std::string path = Files::instance().writable_path() + local_list;
     if (engine::write_file_atomically(path, text.str())) return true;
     engine::log::error("cannot write ", path);

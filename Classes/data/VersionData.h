@@ -15,12 +15,13 @@ class VersionData {
 public:
     using Versions = std::map<std::string, int>;
 
-    // On first use it reads the local list and puts it into the writable folder.
+    // On first use it reads the local list and puts it into the writable folder. A writable list that
+    // cannot be read is kept aside, and an empty one takes its place, so that every package is fetched again.
     static VersionData* instance();
     ~VersionData();
 
-    // A list that cannot be read counts as empty.
-    void read_version(const std::string& name);
+    // A list that cannot be read counts as empty. Tells whether it could be read.
+    bool read_version(const std::string& name);
 
     // Nothing for a list that cannot be read.
     std::optional<Versions> parse_with_string(const std::string& text);
@@ -36,6 +37,7 @@ private:
     VersionData();
 
     void _take_packaged_code_version();
+    void _keep_aside_local_list();
 
     Versions _versions;
     std::unique_ptr<boost::property_tree::ptree> _tree;

@@ -80,9 +80,13 @@ std::vector<XmlElement> XmlElement::children() const {
 }
 
 XmlDocument XmlDocument::load(std::string_view path) {
-    const std::optional<std::string> text = engine::Files::instance().read(path);
-    XmlDocument document(text.value_or(""));
-    if (!text) document._error = "cannot be read";
+    XmlDocument document("");
+    const auto fault =
+        engine::Files::instance().parse_first_sound(path, [&document](const std::string& text) {
+            document = XmlDocument(text);
+            return document._error;
+        });
+    document._error = fault.value_or("cannot be read");
     if (!document._error.empty()) engine::log::error(path, ": ", document._error);
     return document;
 }

@@ -29,16 +29,25 @@ void Files::set_writable_path(const fs::path& folder) {
     _writable_path = (fs::absolute(folder) / "").string();
 }
 
-std::optional<fs::path> Files::find(std::string_view name) const {
+std::vector<fs::path> Files::_copies(std::string_view name, std::size_t most) const {
+    std::vector<fs::path> copies;
     std::error_code ignored;
     if (name.starts_with('/')) {
-        return fs::is_regular_file(name, ignored) ? std::optional<fs::path>(name) : std::nullopt;
+        if (fs::is_regular_file(name, ignored)) copies.emplace_back(name);
+        return copies;
     }
     for (const fs::path& folder : _search_paths) {
+        if (copies.size() == most) break;
         fs::path candidate = _package_root / folder / name;
-        if (fs::is_regular_file(candidate, ignored)) return candidate;
+        if (fs::is_regular_file(candidate, ignored)) copies.push_back(std::move(candidate));
     }
-    return std::nullopt;
+    return copies;
+}
+
+std::optional<fs::path> Files::find(std::string_view name) const {
+    auto copies = _copies(name, 1);
+    if (copies.empty()) return std::nullopt;
+    return std::move(copies.front());
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {
@@ -46,6 +55,22 @@ std::optional<std::string> Files::read(std::string_view name) const {
     if (!path) return std::nullopt;
     ++_read_count;
     return read_file(*path);
+}
+
+std::optional<std::string> Files::parse_first_sound(std::string_view name, const Parse& parse) const {
+    const std::vector<fs::path> copies = _copies(name, _search_paths.size());
+    std::optional<std::string> fault;
+    for (std::size_t index = 0; index < copies.size(); ++index) {
+        if (index > 0) {
+            log::warning(copies[index - 1].string(), " cannot be used (", *fault, "); ",
+                         copies[index].string(), " is read instead");
+        }
+        ++_read_count;
+        const auto content = read_file(copies[index]);
+        fault = content ? parse(*content) : "unreadable";
+        if (fault->empty()) break;
+    }
+    return fault;
 }
 
 std::optional<std::string> read_file(const fs::path& path) {
@@ -70,6 +95,16 @@ bool write_file_atomically(const fs::path& path, std::string_view content) {
     if (written && !failure) return true;
     fs::remove(draft, failure);
     return false;
+}
+
+std::optional<fs::path> keep_aside_unreadable(const fs::path& path) {
+    const std::string stem = path.string() + ".unreadable";
+    fs::path aside = stem;
+    std::error_code failure;
+    for (int number = 2; fs::exists(aside, failure); ++number) aside = concat(stem, "-", number);
+    if (!failure) fs::rename(path, aside, failure);
+    if (failure) return std::nullopt;
+    return aside;
 }
 
 }  // namespace engine

@@ -11,12 +11,21 @@ namespace engine {
 Json read_json(std::string_view file) {
     // What reads the result is recursive, so the depth has a limit.
     constexpr int deepest = 200;
-    const auto text = Files::instance().read(file);
-    if (!text) throw std::runtime_error("the file is missing");
-    return Json::parse(*text, [](int depth, Json::parse_event_t, Json&) {
-        if (depth > deepest) throw std::runtime_error("nested too deeply");
-        return true;
+    Json result;
+    const auto fault = Files::instance().parse_first_sound(file, [&result](const std::string& text) {
+        try {
+            result = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+                if (depth > deepest) throw std::runtime_error("nested too deeply");
+                return true;
+            });
+            return std::string();
+        } catch (const std::exception& failure) {
+            return std::string(failure.what());
+        }
     });
+    if (!fault) throw std::runtime_error("the file is missing");
+    if (!fault->empty()) throw std::runtime_error(*fault);
+    return result;
 }
 
 float read_number(const Json& value) {
@@ -32,14 +41,17 @@ float read_number(const Json& object, const char* key, float fallback) {
     return found == object.end() ? fallback : read_number(*found);
 }
 
+bool holds_int(const Json& value) {
+    // Compared before any conversion, which would be undefined for a number out of range.
+    return value.is_number_unsigned()
+               ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+               : value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+
 int read_integer(const Json& object, const char* key, int fallback) {
     const auto found = object.find(key);
     if (found == object.end()) return fallback;
-    // Compared before any conversion, which would be undefined for a number out of range.
-    const bool fits = found->is_number_unsigned()
-                          ? found->get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                          : found->is_number_integer() && std::in_range<int>(found->get<std::int64_t>());
-    if (!fits) throw std::out_of_range(found->dump() + " is no whole number of the int's range");
+    if (!holds_int(*found)) throw std::out_of_range(found->dump() + " is no whole number of the int's range");
     return found->get<int>();
 }
 

@@ -18,6 +18,7 @@ Json read_json(std::string_view file);
 float read_number(const Json& value);
 float read_number(const Json& object, const char* key, float fallback);
 // A whole number that an int holds.
+bool holds_int(const Json& value);
 int read_integer(const Json& object, const char* key, int fallback);
 
 // [x, y], or one number for both.

@@ -5,7 +5,16 @@
 
 using namespace engine;
 
-GameTest::GameTest() : Harness(profile.path()) {
+namespace {
+
+const std::filesystem::path& holding(const TempFolder& profile, const GameTest::ProfileFiles& files) {
+    for (const auto& [name, content] : files) profile.write(name, content);
+    return profile.path();
+}
+
+}  // namespace
+
+GameTest::GameTest(const ProfileFiles& files) : Harness(holding(profile, files)) {
     set_time_zone("UTC");
 }
 

@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
 #include "tests/support/LogWatch.h"
 #include "tools/driver/Harness.h"
 #include "tools/support/TempFolder.h"
@@ -23,7 +26,11 @@ struct GameSurroundings {
 
 class GameTest : public testing::Test, public GameSurroundings, public driver::Harness {
 public:
-    GameTest();
+    // Files of the profile by name, as the game finds them at its launch.
+    using ProfileFiles = std::map<std::string, std::string>;
+
+    GameTest() : GameTest(ProfileFiles{}) {}
+    explicit GameTest(const ProfileFiles& files);
 
     // Makes it the running scene, at once.
     void show(std::shared_ptr<engine::Scene> scene);

@@ -163,8 +163,9 @@ void SandboxTest::leave_to_hub(Place place) {
          place);
 }
 
-SandboxTest::SandboxTest(bool test_commands)
-    : server(*this, profile.path(), std::bind_front(&SandboxTest::_intercept, this),
+SandboxTest::SandboxTest(bool test_commands, const ProfileFiles& files)
+    : GameTest(files),
+      server(*this, profile.path(), std::bind_front(&SandboxTest::_intercept, this),
              std::bind_front(&SandboxTest::_cut, this), test_commands) {}
 
 void SandboxTest::edit_role(const std::function<void(sandbox::Role&)>& change) {

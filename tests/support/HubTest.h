@@ -73,8 +73,9 @@ public:
     void leave_to_hub(Place place = Place::current());
 
 protected:
-    // Without `test_commands` the sandbox refuses the developers' panel, as a player's server would.
-    explicit SandboxTest(bool test_commands);
+    // Without `test_commands` the sandbox refuses the developers' panel, as a player's server would. The
+    // profile holds `files` from before the launch.
+    explicit SandboxTest(bool test_commands, const ProfileFiles& files = {});
 
 private:
     void _script(GameCommand request, std::string frames);
@@ -96,6 +97,7 @@ public:
 // Starts in the hub, with the veteran role.
 class HubTest : public SandboxTest {
 protected:
+    using SandboxTest::SandboxTest;
     // In a fixture's SetUp(), call this one first.
     void SetUp() override { enter_as(sandbox::veteran_account); }
     // Leaves no record of the way there: no sounds, host calls or requests.

@@ -60,6 +60,16 @@ void warn_of_maintenance(const ServerInfo& server) {
     showTipDialog(texts.maintain_title.c_str(), texts.maintain_message(hours, minutes_in_all).c_str());
 }
 
+// The channel's dialog no longer offers the name that the player signed in with, so they are told before they
+// type one: another name would be a new account, without their heroes.
+void tell_of_lost_settings() {
+    static bool told = false;
+    if (told || !Settings::instance().was_unreadable()) return;
+    told = true;
+    const Localization& texts = *Localization::instance();
+    showTipDialog(texts.settings_lost_title.c_str(), texts.settings_lost_message.c_str());
+}
+
 }  // namespace
 
 bool LoginUI::init() {
@@ -77,6 +87,7 @@ bool LoginUI::init() {
     _change_server->set_bright(false);
     TipsMsg::instance()->set_host_layer(*this);
     schedule_update();
+    tell_of_lost_settings();
 
     if (NetEngine::instance()->game_server_connected()) {
         // A hub may be on stage until the frame ends, and must not offer to reconnect.

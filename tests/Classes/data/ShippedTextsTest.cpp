@@ -46,7 +46,8 @@ TEST_F(ShippedTextsTest, NoWordIsMissing) {
     EXPECT_THAT((std::vector{texts.add, texts.colon, texts.chess_soul_suffix, texts.energy_name,
                              texts.vigor_name, texts.system_name, texts.sec, texts.min, texts.hour, texts.day,
                              texts.ago, texts.account_name_placeholder, texts.account_pw_placeholder,
-                             texts.network_error_title, texts.network_error_message, texts.maintain_title}),
+                             texts.network_error_title, texts.network_error_message, texts.maintain_title,
+                             texts.settings_lost_title, texts.settings_lost_message}),
                 filled);
     EXPECT_THAT(texts.maintain_message(2, 150), HasSubstr("150"));
 

@@ -136,14 +136,19 @@ TEST_F(UpdateLayerTest, AHostileArchiveOrAnUnreadableListStopsTheUpdate) {
     }
 }
 
-TEST_F(UpdateLayerTest, AnUnreadableLocalListCountsAsEmpty) {
-    profile.write("version_info.ini", "[ver]\nart=damaged\n");
+TEST_F(UpdateLayerTest, AnUnreadableLocalListIsKeptAsideAndCountsAsEmpty) {
+    const std::string garbage = "[ver]\nart=damaged\n";
+    const std::string path = profile.path() / "version_info.ini";
+    profile.write("version_info.ini", garbage);
     release_three_packages();
     server.publish("same.zip", zip_of({{"new/same", "x"}}));
     const auto& layer = open_update_scene();
+    EXPECT_TRUE(log.take(engine::concat(path, " is kept as ", path, ".unreadable, and an empty list")));
+    EXPECT_EQ(engine::read_file(path + ".unreadable"), garbage);
+    EXPECT_EQ(engine::read_file(path), "[ver]\n");
     until("the log-in", [&] { return layer.reached_login; });
     EXPECT_THAT(take_downloads(), testing::Contains("GET same.zip"));
-    EXPECT_TRUE(log.take("version_info.ini"));
+    EXPECT_TRUE(log.take("cannot read the version list"));
 }
 
 TEST_F(UpdateLayerTest, AnOutdatedClientIsToldSoAndDownloadsNothing) {

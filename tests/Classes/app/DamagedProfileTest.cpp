@@ -1,0 +1,69 @@
+// The game on a profile whose files were damaged while it was not running: a download cut short, a full disk.
+#include "Classes/data/Localization.h"
+#include "Classes/data/MetaData.h"
+#include "Classes/ui/login/LoginUI.h"
+#include "Engine/io/Files.h"
+#include "tests/support/HubTest.h"
+#include "tools/driver/Screens.h"
+
+namespace {
+
+using engine::concat;
+using engine::read_file;
+using testing::HasSubstr;
+
+class DamagedSettings : public SandboxTest {
+protected:
+    // Cut short in the middle of the name that the player signs in with.
+    static constexpr std::string_view cut = R"({"sdk_account": "pilgr)";
+
+    DamagedSettings() : SandboxTest(true, {{"settings.json", std::string(cut)}}) {}
+
+    const std::string path = profile.path() / "settings.json";
+};
+
+TEST_F(DamagedSettings, AreKeptAsideAndTheLogInSaysSoOnce) {
+    EXPECT_TRUE(log.take(concat(path, " cannot be read; it is kept as ", path, ".unreadable,")));
+    until("sdk_account");
+    EXPECT_EQ(text("host_tip_message"), Localization::instance()->settings_lost_message);
+    shot("login_settings_lost");
+    tap("host_tip_ok");
+
+    driver::sign_in(*this, "pilgrim");
+    EXPECT_EQ(read_file(path + ".unreadable"), cut);
+    EXPECT_THAT(read_file(path).value_or(""), HasSubstr(R"("sdk_account": "pilgrim")"));
+
+    show(LoginUI::scene());
+    until("sdk_account");
+    EXPECT_FALSE(shows("host_tip_message"));
+}
+
+// The first half of each of a packaged file's writable copies.
+GameTest::ProfileFiles cut_short(std::initializer_list<const char*> names) {
+    GameTest::ProfileFiles files;
+    for (const std::string name : names) {
+        const std::string whole =
+            read_file(engine::Files::instance().package_root() / "assets" / name).value();
+        files[name] = whole.substr(0, whole.size() / 2);
+    }
+    return files;
+}
+
+class DamagedCopies : public HubTest {
+protected:
+    static constexpr const char* tables = "data/MetaData";
+    static constexpr const char* texts = "data/string_define.xml";
+    static constexpr const char* layout = "scene/login_ui/login_ui.ExportJson";
+
+    DamagedCopies() : HubTest(true, cut_short({tables, texts, layout})) {}
+};
+
+TEST_F(DamagedCopies, GiveWayToThePackagedOnes) {
+    for (const char* name : {tables, texts, layout})
+        EXPECT_TRUE(log.take(concat(profile.path().string(), "/", name, " cannot be used"))) << name;
+    EXPECT_NE(MetaData::instance()->get_chess(1001), nullptr);
+    driver::open_sample(*this, "ChessList");
+    driver::open_sample(*this, "BagLayer");
+}
+
+}  // namespace
