@@ -46,6 +46,7 @@ AccountEventDispatcher::AccountEventDispatcher() : EventDispatcher("ACCOUNTEVENT
 
 void AccountSession::error(const common::Fail& fail) {
     show_fail_tip(fail);
+    if (auto* const screen = running_screen<LoginUI>()) screen->account_step_refused();
 }
 
 void AccountSession::login() {

@@ -144,6 +144,11 @@ void LoginUI::_take_account(const std::string& name, const std::string& password
     AccountInfo::instance()->password = password;
 }
 
+void LoginUI::account_step_refused() {
+    // The account server has kept nothing of a refused step, and a log-on is made again on a fresh link.
+    NetEngine::instance()->disconnect_acc();
+}
+
 void LoginUI::account_login_msg_arrive() {
     send(AccountCommand::server_list);
 }
@@ -185,7 +190,8 @@ void LoginUI::account_login_button_click() {
     if (!LoginManager::instance()->sdk_logined()) return LoginManager::instance()->login();
 
     // A link that was lost or could not be opened has broken the chain, which is taken up again where it
-    // broke. An earlier try that then failed at the game server has closed the account link, too.
+    // broke. An earlier try that then failed at the game server, or that the account server refused, has
+    // closed the account link, too.
     const NetEngine& net = *NetEngine::instance();
     if (_account_name.empty() && !net.account_py_server_connected()) return LoginManager::instance()->login();
     if (!_account_name.empty() && !net.account_server_connected()) {

@@ -23,6 +23,8 @@ public:
     // The channel's id of the account serves as its password.
     void login_on_account_server(const std::string& name, const std::string& id);
     void create_account_msg_arrive();
+    // The next tap on "Enter" takes the sign-in up again from the account server.
+    void account_step_refused();
     void account_login_msg_arrive();
     void server_info_msg_arrive(std::string_view body);
     void chose_server_msg_arrive(const client_account::ChoseCameServerACK& ack);

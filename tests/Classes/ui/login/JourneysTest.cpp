@@ -109,8 +109,26 @@ public:
     ~StoreThatCannotWrite() { sqlite3_hard_heap_limit64(0); }
 };
 
-TEST_F(SignInJourney, AServerThatCannotStoreTheRoleSaysSoAndTheRoleCanBeMadeLater) {
-    driver::sign_in(*this, "pilgrim");
+// The account and the role are the two things that the way in stores.
+TEST_F(SignInJourney, AServerThatCannotStoreSaysSoAndTheWayInGoesOnLater) {
+    const std::string out_of_service =
+        Localization::instance()->error_des(common::Fail::game_server_not_online);
+    const auto shows_notice = [&](const char* screen) {
+        return testing::Value(texts(screen), Contains(out_of_service));
+    };
+    until("sdk_account");
+    driver::retype(*this, "sdk_account", "pilgrim");
+    {
+        const StoreThatCannotWrite full;
+        testing::internal::CaptureStderr();
+        tap("sdk_sign_in");
+        until("the notice", [&] { return shows_notice("LoginUI"); });
+        shot("store_failed_account");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("command 2 failed"));
+    }
+    // The first tap takes the sign-in up again, and the second enters.
+    tap("Button_login");
+    until("the server list", [this] { return node("Button_change_server").is_touchable(); });
     tap("Button_login");
     until("CreateRoleUI");
     {
@@ -118,8 +136,8 @@ TEST_F(SignInJourney, AServerThatCannotStoreTheRoleSaysSoAndTheRoleCanBeMadeLate
         testing::internal::CaptureStderr();
         tap("button_create_role_ok");
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("command 2 failed"));
-        EXPECT_THAT(texts("CreateRoleUI"),
-                    Contains(Localization::instance()->error_des(common::Fail::game_server_not_online)));
+        EXPECT_TRUE(shows_notice("CreateRoleUI"));
+        shot("store_failed_role");
     }
     tap("button_create_role_ok");
     until("StoryLayer");
