@@ -21,19 +21,21 @@ Picture read_frame(const Json& frame, const Picture& sheet) {
     return picture;
 }
 
-Bitmap crop(const Texture& texture, const Rect& uv) {
-    const Bitmap& source = texture.bitmap;
+// Where a part given in fractions lies in a bitmap of that size, in whole pixels. Never empty, even where one
+// clear pixel stands in for a malformed sheet.
+Texture::Region region_of(const Bitmap& source, const Rect& uv) {
     const auto whole = [](float fraction, int of) { return static_cast<int>(std::lround(fraction * of)); };
-    // Never empty, even where one clear pixel stands in for a malformed sheet.
     const int left = std::min(whole(uv.origin.x, source.width), source.width - 1);
     const int top = std::min(whole(uv.origin.y, source.height), source.height - 1);
-    Bitmap part{std::clamp(whole(uv.size.width, source.width), 1, source.width - left),
-                std::clamp(whole(uv.size.height, source.height), 1, source.height - top)};
-    // A renderer frees the pixels that it has uploaded.
-    if (source.pixels.empty()) return texture.uploaded->read_back({left, top, part.width, part.height});
-    for (int y = top; y < top + part.height; ++y) {
-        const auto row = source.pixels.begin() + y * source.width + left;
-        part.pixels.insert(part.pixels.end(), row, row + part.width);
+    return {left, top, std::clamp(whole(uv.size.width, source.width), 1, source.width - left),
+            std::clamp(whole(uv.size.height, source.height), 1, source.height - top)};
+}
+
+Bitmap crop(const Bitmap& source, const Texture::Region& region) {
+    Bitmap part{region.width, region.height};
+    for (int y = region.y; y < region.y + region.height; ++y) {
+        const auto row = source.pixels.begin() + y * source.width + region.x;
+        part.pixels.insert(part.pixels.end(), row, row + region.width);
     }
     return part;
 }
@@ -71,15 +73,22 @@ Picture PictureCache::_load(std::string_view file) {
         log::error("missing picture ", file);
         return {};
     }
+    const Source source{std::string(file)};
     if (auto measured = _upload ? std::nullopt : measure_png(*bytes)) {
         std::erase_if(_undecoded, [](const auto& entry) { return entry.first.expired(); });
-        Picture picture = _whole_picture(std::move(*measured));
+        const Size size{measured->width / pixels_per_point, measured->height / pixels_per_point};
+        Picture picture = _whole_picture(
+            {pixels_at(measured->width, _density), pixels_at(measured->height, _density)}, size, source);
         _undecoded[picture.texture] = {std::string(file), std::move(*bytes)};
         return picture;
     }
     auto bitmap = decode_image(*bytes);
-    if (!bitmap) log::error("malformed picture ", file);
-    return bitmap ? _whole_picture(std::move(*bitmap)) : Picture{};
+    if (!bitmap) {
+        log::error("malformed picture ", file);
+        return {};
+    }
+    const Size size{bitmap->width / pixels_per_point, bitmap->height / pixels_per_point};
+    return _whole_picture(at_density(std::move(*bitmap), _density), size, source);
 }
 
 void PictureCache::_decode(const std::shared_ptr<Texture>& texture) {
@@ -87,14 +96,29 @@ void PictureCache::_decode(const std::shared_ptr<Texture>& texture) {
     if (!entry) return;
     auto bitmap = decode_image(entry.mapped().bytes);
     if (!bitmap) log::error("malformed picture ", entry.mapped().file);
-    texture->bitmap = bitmap ? std::move(*bitmap) : Bitmap{1, 1, {colors::clear}};
+    texture->bitmap = bitmap ? at_density(std::move(*bitmap), _density) : Bitmap{1, 1, {colors::clear}};
 }
 
-Picture PictureCache::_whole_picture(Bitmap bitmap) const {
-    const Size size{bitmap.width / pixels_per_point, bitmap.height / pixels_per_point};
+std::optional<Bitmap> PictureCache::_read_pixels(const std::string& file) const {
+    const auto bytes = Files::instance().read(file);
+    auto bitmap = bytes ? decode_image(*bytes) : std::nullopt;
+    if (!bitmap) log::error("cannot read the picture ", file, " again");
+    return bitmap ? std::optional(at_density(std::move(*bitmap), _density)) : std::nullopt;
+}
+
+Picture PictureCache::_whole_picture(Bitmap bitmap, Size size, Source source) {
+    const float density = static_cast<float>(_density);
+    const Rect uv{{0, 0}, {size.width * density / bitmap.width, size.height * density / bitmap.height}};
     auto texture = std::make_shared<Texture>(std::move(bitmap));
+    std::erase_if(_sources, [](const auto& entry) { return entry.first.expired(); });
+    _sources.emplace(texture, std::move(source));
     if (_upload) _upload(*texture);
-    return {.texture = std::move(texture), .size = size};
+    return {.texture = std::move(texture), .uv = uv, .size = size};
+}
+
+void PictureCache::_replace(Texture& texture, Bitmap bitmap) {
+    texture.replace(std::move(bitmap));
+    if (_upload) _upload(texture);
 }
 
 bool PictureCache::load_sheet(std::string_view file) {
@@ -154,6 +178,18 @@ bool PictureCache::exists(std::string_view name) const {
     return _frames.contains(name) || _files.contains(name) || Files::instance().exists(name);
 }
 
+Bitmap PictureCache::_variant_of(Bitmap part, Variant variant) {
+    for (Color& pixel : part.pixels) {
+        const auto grey = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
+        switch (variant) {
+            case Variant::silhouette: pixel = {255, 255, 255, pixel.a}; break;
+            case Variant::cutout: pixel = {255, 255, 255, static_cast<std::uint8_t>(255 - pixel.a)}; break;
+            case Variant::greyed: pixel = {grey, grey, grey, pixel.a}; break;
+        }
+    }
+    return part;
+}
+
 Picture PictureCache::_derived(std::string_view name, Variant variant) {
     // Taking a released picture back brings what was derived from it.
     const Picture source = get(name);
@@ -162,16 +198,14 @@ Picture PictureCache::_derived(std::string_view name, Variant variant) {
     if (!source) return {};
 
     _decode(source.texture);
-    Bitmap bitmap = crop(*source.texture, source.uv);
-    for (Color& pixel : bitmap.pixels) {
-        const auto grey = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
-        switch (variant) {
-            case Variant::silhouette: pixel = {255, 255, 255, pixel.a}; break;
-            case Variant::cutout: pixel = {255, 255, 255, static_cast<std::uint8_t>(255 - pixel.a)}; break;
-            case Variant::greyed: pixel = {grey, grey, grey, pixel.a}; break;
-        }
-    }
-    Picture derived = _whole_picture(std::move(bitmap));
+    const Texture& texture = *source.texture;
+    const Texture::Region region = region_of(texture.bitmap, source.uv);
+    // A renderer frees the pixels that it has uploaded.
+    Bitmap part =
+        texture.bitmap.pixels.empty() ? texture.uploaded->read_back(region) : crop(texture.bitmap, region);
+    Source origin = _sources.at(source.texture);
+    origin.derived = Source::Derived{variant, source.uv, source.texture};
+    Picture derived = _whole_picture(_variant_of(std::move(part), variant), source.size, std::move(origin));
     derived.slice = source.slice;
     return _variants[key] = derived;
 }
@@ -200,9 +234,48 @@ void PictureCache::_release(Released released) {
     released.bytes = weight_of(pictures);
     _released_weight += released.bytes;
     _released.push_back(std::move(released));
+    _trim_released();
+}
+
+void PictureCache::_trim_released() {
     while (_released_weight > released_bytes) {
         _released_weight -= _released.front().bytes;
         _released.pop_front();
+    }
+}
+
+void PictureCache::set_density(int density) {
+    if (density == _density) return;
+    const int before = std::exchange(_density, density);
+    // Released pictures that no longer fit their share go before their files are read again.
+    _released_weight = 0;
+    for (Released& released : _released) {
+        released.bytes = released.bytes * density * density / (before * before);
+        _released_weight += released.bytes;
+    }
+    _trim_released();
+
+    std::erase_if(_sources, [](const auto& entry) { return entry.first.expired(); });
+    const auto remake = [this](Texture& texture, const Source::Derived& how, const Bitmap& file_pixels) {
+        _replace(texture, _variant_of(crop(file_pixels, region_of(file_pixels, how.uv)), how.variant));
+    };
+    for (const auto& [held, source] : _sources) {
+        const std::shared_ptr<Texture> texture = held.lock();
+        if (source.derived) {
+            // Made along with its file's texture, unless nobody holds that any longer.
+            if (!source.derived->from.expired()) continue;
+            if (const auto file_pixels = _read_pixels(source.file))
+                remake(*texture, *source.derived, *file_pixels);
+        } else if (_undecoded.contains(texture)) {
+            const Bitmap& old = texture->bitmap;
+            texture->replace({old.width / before * density, old.height / before * density});
+        } else if (auto file_pixels = _read_pixels(source.file)) {
+            for (const auto& [other, derived] : _sources) {
+                if (derived.derived && derived.derived->from.lock() == texture)
+                    remake(*other.lock(), *derived.derived, *file_pixels);
+            }
+            _replace(*texture, std::move(*file_pixels));
+        }
     }
 }
 
