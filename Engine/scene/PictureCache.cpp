@@ -1,5 +1,9 @@
 #include "Engine/scene/PictureCache.h"
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include "Engine/backend/ImageCodec.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/Json.h"
@@ -7,6 +11,9 @@
 
 namespace engine {
 namespace {
+
+// Files are read again on this many threads at most as the density changes, each decoding whole files.
+constexpr unsigned most_decoders = 4;
 
 Picture read_frame(const Json& frame, const Picture& sheet) {
     const auto [x, y, width, height] = frame.at("rect").get<std::array<float, 4>>();
@@ -97,13 +104,6 @@ void PictureCache::_decode(const std::shared_ptr<Texture>& texture) {
     auto bitmap = decode_image(entry.mapped().bytes);
     if (!bitmap) log::error("malformed picture ", entry.mapped().file);
     texture->bitmap = bitmap ? at_density(std::move(*bitmap), _density) : Bitmap{1, 1, {colors::clear}};
-}
-
-std::optional<Bitmap> PictureCache::_read_pixels(const std::string& file) const {
-    const auto bytes = Files::instance().read(file);
-    auto bitmap = bytes ? decode_image(*bytes) : std::nullopt;
-    if (!bitmap) log::error("cannot read the picture ", file, " again");
-    return bitmap ? std::optional(at_density(std::move(*bitmap), _density)) : std::nullopt;
 }
 
 Picture PictureCache::_whole_picture(Bitmap bitmap, Size size, Source source) {
@@ -256,20 +256,47 @@ void PictureCache::set_density(int density) {
     _trim_released();
 
     std::erase_if(_sources, [](const auto& entry) { return entry.first.expired(); });
+    // What needs its file read: each file's texture that has pixels, and a variant whose file's texture is
+    // gone. A variant of a texture that is still held is made along with it.
+    std::vector<std::pair<std::shared_ptr<Texture>, const Source*>> rereads;
+    for (const auto& [held, source] : _sources) {
+        const std::shared_ptr<Texture> texture = held.lock();
+        if (!source.derived && _undecoded.contains(texture)) {
+            const Bitmap& old = texture->bitmap;
+            texture->replace({old.width / before * density, old.height / before * density});
+        } else if (!source.derived || source.derived->from.expired()) {
+            rereads.emplace_back(texture, &source);
+        }
+    }
+    std::vector<std::optional<std::string>> files;
+    for (const auto& [texture, source] : rereads) files.push_back(Files::instance().read(source->file));
+    std::vector<std::promise<std::optional<Bitmap>>> decoded(files.size());
+    std::vector<std::future<std::optional<Bitmap>>> pixels;
+    for (auto& promise : decoded) pixels.push_back(promise.get_future());
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t at; (at = next++) < files.size();) {
+            auto bitmap = files[at] ? decode_image(*files[at]) : std::nullopt;
+            decoded[at].set_value(bitmap ? std::optional(at_density(std::move(*bitmap), density))
+                                         : std::nullopt);
+        }
+    };
+    std::vector<std::jthread> decoders;
+    const unsigned decoder_count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, most_decoders);
+    for (unsigned decoder = 0; decoder < decoder_count; ++decoder) decoders.emplace_back(decode);
+
     const auto remake = [this](Texture& texture, const Source::Derived& how, const Bitmap& file_pixels) {
         _replace(texture, _variant_of(crop(file_pixels, region_of(file_pixels, how.uv)), how.variant));
     };
-    for (const auto& [held, source] : _sources) {
-        const std::shared_ptr<Texture> texture = held.lock();
-        if (source.derived) {
-            // Made along with its file's texture, unless nobody holds that any longer.
-            if (!source.derived->from.expired()) continue;
-            if (const auto file_pixels = _read_pixels(source.file))
-                remake(*texture, *source.derived, *file_pixels);
-        } else if (_undecoded.contains(texture)) {
-            const Bitmap& old = texture->bitmap;
-            texture->replace({old.width / before * density, old.height / before * density});
-        } else if (auto file_pixels = _read_pixels(source.file)) {
+    for (std::size_t at = 0; at < rereads.size(); ++at) {
+        const auto& [texture, source] = rereads[at];
+        auto file_pixels = pixels[at].get();
+        if (!file_pixels) {
+            // It keeps the pixels that it has.
+            log::error("cannot read the picture ", source->file, " again");
+        } else if (source->derived) {
+            remake(*texture, *source->derived, *file_pixels);
+        } else {
             for (const auto& [other, derived] : _sources) {
                 if (derived.derived && derived.derived->from.lock() == texture)
                     remake(*other.lock(), *derived.derived, *file_pixels);

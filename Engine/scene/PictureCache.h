@@ -99,7 +99,6 @@ private:
     Picture _whole_picture(Bitmap bitmap, Size size, Source source);
     Picture _derived(std::string_view name, Variant variant);
     static Bitmap _variant_of(Bitmap part, Variant variant);
-    std::optional<Bitmap> _read_pixels(const std::string& file) const;
     void _replace(Texture& texture, Bitmap bitmap);
     void _release(Released released);
     void _trim_released();
