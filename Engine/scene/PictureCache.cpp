@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Engine/backend/ImageCodec.h"
+#include "Engine/backend/Memory.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/Json.h"
 #include "Engine/io/Log.h"
@@ -304,6 +305,8 @@ void PictureCache::set_density(int density) {
             _replace(*texture, std::move(*file_pixels));
         }
     }
+    // What the decoding and the textures of the other density used lies free.
+    release_free_memory();
 }
 
 std::optional<PictureCache::Released> PictureCache::_take_released(std::string_view file, bool is_sheet) {

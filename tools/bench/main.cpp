@@ -403,9 +403,6 @@ int main(int argc, char** argv) try {
     add_named("hub_memory", [&bench](benchmark::State& state) {
         bench.measure_hub_memory(state, "the hub's memory", bench::most_mib_above_bare_window);
     })->Iterations(engine::frames_per_second);
-    add_named("density_switch", [&bench](benchmark::State& state) {
-        bench.measure_density_switch(state);
-    })->Iterations(3);
     for (const auto& [name, screen] : driver::screens()) {
         add_named("opening/" + name, [&bench, &screen](benchmark::State& state) {
             bench.measure(screen, state);
@@ -427,6 +424,10 @@ int main(int argc, char** argv) try {
         auto* const run = add(scene);
         if (scene->frames) run->Iterations(*scene->frames);
     }
+    // Last, since the textures of the other density leave some of the heap behind.
+    add_named("density_switch", [&bench](benchmark::State& state) {
+        bench.measure_density_switch(state);
+    })->Iterations(3);
     const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
     benchmark::Shutdown();
     return ran && bench.report_budgets() ? EXIT_SUCCESS : EXIT_FAILURE;
