@@ -270,9 +270,11 @@ void PictureCache::set_density(int density) {
         }
     }
     std::vector<std::optional<std::string>> files;
+    files.reserve(rereads.size());
     for (const auto& [texture, source] : rereads) files.push_back(Files::instance().read(source->file));
     std::vector<std::promise<std::optional<Bitmap>>> decoded(files.size());
     std::vector<std::future<std::optional<Bitmap>>> pixels;
+    pixels.reserve(decoded.size());
     for (auto& promise : decoded) pixels.push_back(promise.get_future());
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {
