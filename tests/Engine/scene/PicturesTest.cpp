@@ -132,6 +132,19 @@ TEST_F(PicturesTest, ANewDensityGivesEveryHeldTextureItsPixelsInPlace) {
     EXPECT_EQ(green.texture->generation, 2);
 }
 
+TEST_F(PicturesTest, ReleasedPicturesAreWeighedAgainAtANewDensity) {
+    // A third of the share at one pixel a point, four thirds at two.
+    const int side = 2 * static_cast<int>(std::sqrt(PictureCache::released_bytes / sizeof(Color) / 3));
+    ASSERT_TRUE(save_png({side, side, std::vector(side * side, colors::white)}, folder.path() / "big.png"));
+    pictures.set_density(low_density);
+    pictures.get("big.png");
+    pictures.drop("big.png");
+    const std::size_t reads = Files::instance().read_count();
+    pictures.set_density(high_density);
+    pictures.get("big.png");
+    EXPECT_EQ(Files::instance().read_count(), reads + 1) << "too heavy now to be kept";
+}
+
 TEST_F(PicturesTest, BadPicturesAndSheetsAreLoggedByName) {
     ASSERT_TRUE(save_png({8, 8, std::vector(64, colors::white)}, folder.path() / "whole.png"));
     std::string png = *Files::instance().read("whole.png");
