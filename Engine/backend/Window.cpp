@@ -1,6 +1,7 @@
 #include "Engine/backend/Window.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "Engine/backend/ScreenSleep.h"
 #include "Engine/backend/Sdl.h"
@@ -75,10 +76,11 @@ Window::Window(const std::string& title) : Window(Native::on_desktop(title), tru
 Window::Window(Offscreen) : Window(Native::offscreen(), false) {}
 
 Window::Window(std::unique_ptr<Native> native, bool wait_for_refresh)
-    : _native(std::move(native)),
-      _renderer(_native->window.get(), wait_for_refresh),
-      _uploads(
-          PictureCache::instance().upload_with([this](Texture& texture) { _renderer.upload(texture); })) {}
+    : _native(std::move(native)), _renderer(_native->window.get(), wait_for_refresh) {
+    // Pictures that were only measured are decoded once, at the window's density.
+    _follow_density(_renderer.output_size());
+    _uploads = PictureCache::instance().upload_with([this](Texture& texture) { _renderer.upload(texture); });
+}
 
 Window::~Window() = default;
 
@@ -88,18 +90,27 @@ Viewport Window::pointer_viewport() const {
     return Viewport({width, height});
 }
 
+// Only the window's crossing of the line replaces the pictures: one may compare another density for a while.
+void Window::_follow_density(Size pixels) {
+    const int density = density_for(Viewport(pixels).scale());
+    if (std::exchange(_density, density) != density) PictureCache::instance().set_density(density);
+}
+
 void Window::_list_frame(Size pixels) {
     _list.begin(Viewport(pixels).box);
     Director::instance().draw(_list);
 }
 
 void Window::show_frame() {
-    _list_frame(_renderer.output_size());
+    const Size pixels = _renderer.output_size();
+    _follow_density(pixels);
+    _list_frame(pixels);
     _renderer.draw(_list);
     _renderer.present();
 }
 
 Bitmap Window::capture_frame(int width, int height) {
+    _follow_density({width, height});
     // A scaled text turns sharp once it has kept its scale for a few drawings.
     for (int drawing = 0; drawing < TextBlock::drawings_at_rest; ++drawing) _list_frame({width, height});
     return _renderer.capture(_list, width, height);

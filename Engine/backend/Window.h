@@ -24,20 +24,23 @@ public:
     // In the units of mouse positions, which on a dense screen are larger than pixels.
     Viewport pointer_viewport() const;
 
+    // Pictures follow the window's density as it is resized or moved to another screen.
     void show_frame();
-    // The frame as a window of that many pixels would show it at rest.
+    // The frame as a window of that many pixels would show it at rest, pictures at that window's density.
     Bitmap capture_frame(int width, int height);
 
 private:
     struct Native;
 
     Window(std::unique_ptr<Native> native, bool wait_for_refresh);
+    void _follow_density(Size pixels);
     void _list_frame(Size pixels);
 
     std::unique_ptr<Native> _native;
     Renderer _renderer;
     Subscription _uploads;
     DrawList _list;
+    int _density = 0;  // of the pictures, as the window last asked for it
 };
 
 }  // namespace engine

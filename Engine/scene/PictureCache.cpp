@@ -1,12 +1,20 @@
 #include "Engine/scene/PictureCache.h"
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include "Engine/backend/ImageCodec.h"
+#include "Engine/backend/Memory.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/Json.h"
 #include "Engine/io/Log.h"
 
 namespace engine {
 namespace {
+
+// Files are read again on this many threads at most as the density changes, each decoding whole files.
+constexpr unsigned most_decoders = 4;
 
 Picture read_frame(const Json& frame, const Picture& sheet) {
     const auto [x, y, width, height] = frame.at("rect").get<std::array<float, 4>>();
@@ -21,19 +29,21 @@ Picture read_frame(const Json& frame, const Picture& sheet) {
     return picture;
 }
 
-Bitmap crop(const Texture& texture, const Rect& uv) {
-    const Bitmap& source = texture.bitmap;
+// Where a part given in fractions lies in a bitmap of that size, in whole pixels. Never empty, even where one
+// clear pixel stands in for a malformed sheet.
+Texture::Region region_of(const Bitmap& source, const Rect& uv) {
     const auto whole = [](float fraction, int of) { return static_cast<int>(std::lround(fraction * of)); };
-    // Never empty, even where one clear pixel stands in for a malformed sheet.
     const int left = std::min(whole(uv.origin.x, source.width), source.width - 1);
     const int top = std::min(whole(uv.origin.y, source.height), source.height - 1);
-    Bitmap part{std::clamp(whole(uv.size.width, source.width), 1, source.width - left),
-                std::clamp(whole(uv.size.height, source.height), 1, source.height - top)};
-    // A renderer frees the pixels that it has uploaded.
-    if (source.pixels.empty()) return texture.uploaded->read_back({left, top, part.width, part.height});
-    for (int y = top; y < top + part.height; ++y) {
-        const auto row = source.pixels.begin() + y * source.width + left;
-        part.pixels.insert(part.pixels.end(), row, row + part.width);
+    return {left, top, std::clamp(whole(uv.size.width, source.width), 1, source.width - left),
+            std::clamp(whole(uv.size.height, source.height), 1, source.height - top)};
+}
+
+Bitmap crop(const Bitmap& source, const Texture::Region& region) {
+    Bitmap part{region.width, region.height};
+    for (int y = region.y; y < region.y + region.height; ++y) {
+        const auto row = source.pixels.begin() + y * source.width + region.x;
+        part.pixels.insert(part.pixels.end(), row, row + region.width);
     }
     return part;
 }
@@ -71,15 +81,22 @@ Picture PictureCache::_load(std::string_view file) {
         log::error("missing picture ", file);
         return {};
     }
+    const Source source{std::string(file)};
     if (auto measured = _upload ? std::nullopt : measure_png(*bytes)) {
         std::erase_if(_undecoded, [](const auto& entry) { return entry.first.expired(); });
-        Picture picture = _whole_picture(std::move(*measured));
+        const Size size{measured->width / pixels_per_point, measured->height / pixels_per_point};
+        Picture picture = _whole_picture(
+            {pixels_at(measured->width, _density), pixels_at(measured->height, _density)}, size, source);
         _undecoded[picture.texture] = {std::string(file), std::move(*bytes)};
         return picture;
     }
     auto bitmap = decode_image(*bytes);
-    if (!bitmap) log::error("malformed picture ", file);
-    return bitmap ? _whole_picture(std::move(*bitmap)) : Picture{};
+    if (!bitmap) {
+        log::error("malformed picture ", file);
+        return {};
+    }
+    const Size size{bitmap->width / pixels_per_point, bitmap->height / pixels_per_point};
+    return _whole_picture(at_density(std::move(*bitmap), _density), size, source);
 }
 
 void PictureCache::_decode(const std::shared_ptr<Texture>& texture) {
@@ -87,14 +104,22 @@ void PictureCache::_decode(const std::shared_ptr<Texture>& texture) {
     if (!entry) return;
     auto bitmap = decode_image(entry.mapped().bytes);
     if (!bitmap) log::error("malformed picture ", entry.mapped().file);
-    texture->bitmap = bitmap ? std::move(*bitmap) : Bitmap{1, 1, {colors::clear}};
+    texture->bitmap = bitmap ? at_density(std::move(*bitmap), _density) : Bitmap{1, 1, {colors::clear}};
 }
 
-Picture PictureCache::_whole_picture(Bitmap bitmap) const {
-    const Size size{bitmap.width / pixels_per_point, bitmap.height / pixels_per_point};
+Picture PictureCache::_whole_picture(Bitmap bitmap, Size size, Source source) {
+    const float density = static_cast<float>(_density);
+    const Rect uv{{0, 0}, {size.width * density / bitmap.width, size.height * density / bitmap.height}};
     auto texture = std::make_shared<Texture>(std::move(bitmap));
+    std::erase_if(_sources, [](const auto& entry) { return entry.first.expired(); });
+    _sources.emplace(texture, std::move(source));
     if (_upload) _upload(*texture);
-    return {.texture = std::move(texture), .size = size};
+    return {.texture = std::move(texture), .uv = uv, .size = size};
+}
+
+void PictureCache::_replace(Texture& texture, Bitmap bitmap) {
+    texture.replace(std::move(bitmap));
+    if (_upload) _upload(texture);
 }
 
 bool PictureCache::load_sheet(std::string_view file) {
@@ -154,6 +179,18 @@ bool PictureCache::exists(std::string_view name) const {
     return _frames.contains(name) || _files.contains(name) || Files::instance().exists(name);
 }
 
+Bitmap PictureCache::_variant_of(Bitmap part, Variant variant) {
+    for (Color& pixel : part.pixels) {
+        const auto grey = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
+        switch (variant) {
+            case Variant::silhouette: pixel = {255, 255, 255, pixel.a}; break;
+            case Variant::cutout: pixel = {255, 255, 255, static_cast<std::uint8_t>(255 - pixel.a)}; break;
+            case Variant::greyed: pixel = {grey, grey, grey, pixel.a}; break;
+        }
+    }
+    return part;
+}
+
 Picture PictureCache::_derived(std::string_view name, Variant variant) {
     // Taking a released picture back brings what was derived from it.
     const Picture source = get(name);
@@ -162,16 +199,14 @@ Picture PictureCache::_derived(std::string_view name, Variant variant) {
     if (!source) return {};
 
     _decode(source.texture);
-    Bitmap bitmap = crop(*source.texture, source.uv);
-    for (Color& pixel : bitmap.pixels) {
-        const auto grey = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
-        switch (variant) {
-            case Variant::silhouette: pixel = {255, 255, 255, pixel.a}; break;
-            case Variant::cutout: pixel = {255, 255, 255, static_cast<std::uint8_t>(255 - pixel.a)}; break;
-            case Variant::greyed: pixel = {grey, grey, grey, pixel.a}; break;
-        }
-    }
-    Picture derived = _whole_picture(std::move(bitmap));
+    const Texture& texture = *source.texture;
+    const Texture::Region region = region_of(texture.bitmap, source.uv);
+    // A renderer frees the pixels that it has uploaded.
+    Bitmap part =
+        texture.bitmap.pixels.empty() ? texture.uploaded->read_back(region) : crop(texture.bitmap, region);
+    Source origin = _sources.at(source.texture);
+    origin.derived = Source::Derived{variant, source.uv, source.texture};
+    Picture derived = _whole_picture(_variant_of(std::move(part), variant), source.size, std::move(origin));
     derived.slice = source.slice;
     return _variants[key] = derived;
 }
@@ -200,10 +235,80 @@ void PictureCache::_release(Released released) {
     released.bytes = weight_of(pictures);
     _released_weight += released.bytes;
     _released.push_back(std::move(released));
+    _trim_released();
+}
+
+void PictureCache::_trim_released() {
     while (_released_weight > released_bytes) {
         _released_weight -= _released.front().bytes;
         _released.pop_front();
     }
+}
+
+void PictureCache::set_density(int density) {
+    if (density == _density) return;
+    const int before = std::exchange(_density, density);
+    // Released pictures that no longer fit their share go before their files are read again.
+    _released_weight = 0;
+    for (Released& released : _released) {
+        released.bytes = released.bytes * density * density / (before * before);
+        _released_weight += released.bytes;
+    }
+    _trim_released();
+
+    std::erase_if(_sources, [](const auto& entry) { return entry.first.expired(); });
+    // What needs its file read: each file's texture that has pixels, and a variant whose file's texture is
+    // gone. A variant of a texture that is still held is made along with it.
+    std::vector<std::pair<std::shared_ptr<Texture>, const Source*>> rereads;
+    for (const auto& [held, source] : _sources) {
+        const std::shared_ptr<Texture> texture = held.lock();
+        if (!source.derived && _undecoded.contains(texture)) {
+            const Bitmap& old = texture->bitmap;
+            texture->replace({old.width / before * density, old.height / before * density});
+        } else if (!source.derived || source.derived->from.expired()) {
+            rereads.emplace_back(texture, &source);
+        }
+    }
+    std::vector<std::optional<std::string>> files;
+    files.reserve(rereads.size());
+    for (const auto& [texture, source] : rereads) files.push_back(Files::instance().read(source->file));
+    std::vector<std::promise<std::optional<Bitmap>>> decoded(files.size());
+    std::vector<std::future<std::optional<Bitmap>>> pixels;
+    pixels.reserve(decoded.size());
+    for (auto& promise : decoded) pixels.push_back(promise.get_future());
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t at; (at = next++) < files.size();) {
+            auto bitmap = files[at] ? decode_image(*files[at]) : std::nullopt;
+            decoded[at].set_value(bitmap ? std::optional(at_density(std::move(*bitmap), density))
+                                         : std::nullopt);
+        }
+    };
+    std::vector<std::jthread> decoders;
+    const unsigned decoder_count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, most_decoders);
+    for (unsigned decoder = 0; decoder < decoder_count; ++decoder) decoders.emplace_back(decode);
+
+    const auto remake = [this](Texture& texture, const Source::Derived& how, const Bitmap& file_pixels) {
+        _replace(texture, _variant_of(crop(file_pixels, region_of(file_pixels, how.uv)), how.variant));
+    };
+    for (std::size_t at = 0; at < rereads.size(); ++at) {
+        const auto& [texture, source] = rereads[at];
+        auto file_pixels = pixels[at].get();
+        if (!file_pixels) {
+            // It keeps the pixels that it has.
+            log::error("cannot read the picture ", source->file, " again");
+        } else if (source->derived) {
+            remake(*texture, *source->derived, *file_pixels);
+        } else {
+            for (const auto& [other, derived] : _sources) {
+                if (derived.derived && derived.derived->from.lock() == texture)
+                    remake(*other.lock(), *derived.derived, *file_pixels);
+            }
+            _replace(*texture, std::move(*file_pixels));
+        }
+    }
+    // What the decoding and the textures of the other density used lies free.
+    release_free_memory();
 }
 
 std::optional<PictureCache::Released> PictureCache::_take_released(std::string_view file, bool is_sheet) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "Engine/io/Subscription.h"
+#include "Engine/scene/Density.h"
 #include "Engine/scene/Texture.h"
 
 namespace engine {
@@ -48,6 +49,12 @@ public:
     // While there is no renderer a PNG is only measured, which is all that a scene needs to be played.
     Subscription upload_with(std::function<void(Texture&)> upload);
 
+    // Pixels a point of the textures (Density.h): two until a window shows fewer.
+    int density() const { return _density; }
+    // Gives every texture that the cache has made and that anyone still holds its pixels at that density, in
+    // place, reading their files again. Pictures keep their sizes and their places in their textures.
+    void set_density(int density);
+
     // One line for the log: how many textures there are and what they weigh.
     std::string summary() const;
 
@@ -69,6 +76,17 @@ private:
         std::size_t bytes;
     };
 
+    // Where a texture's pixels come from: a picture file, or a variant of a part of one.
+    struct Source {
+        std::string file;
+        struct Derived {
+            Variant variant;
+            Rect uv;  // in the file's texture
+            std::weak_ptr<Texture> from;
+        };
+        std::optional<Derived> derived;
+    };
+
     // A file whose pixels nobody has needed yet.
     struct Undecoded {
         std::string file;
@@ -77,9 +95,13 @@ private:
 
     Picture _load(std::string_view file);
     void _decode(const std::shared_ptr<Texture>& texture);
-    Picture _whole_picture(Bitmap bitmap) const;
+    // The picture of all of a texture that shows `size` points from its top left corner.
+    Picture _whole_picture(Bitmap bitmap, Size size, Source source);
     Picture _derived(std::string_view name, Variant variant);
+    static Bitmap _variant_of(Bitmap part, Variant variant);
+    void _replace(Texture& texture, Bitmap bitmap);
     void _release(Released released);
+    void _trim_released();
     std::optional<Released> _take_released(std::string_view file, bool is_sheet);
 
     std::map<std::string, Frame, std::less<>> _frames;
@@ -87,6 +109,8 @@ private:
     std::map<std::pair<std::string, Variant>, Picture> _variants;
     std::set<std::string, std::less<>> _sheets;
     std::map<std::weak_ptr<Texture>, Undecoded, std::owner_less<>> _undecoded;
+    std::map<std::weak_ptr<Texture>, Source, std::owner_less<>> _sources;
+    int _density = high_density;
     std::function<void(Texture&)> _upload;
     std::list<Released> _released;  // the most recently released last
     std::size_t _released_weight = 0;

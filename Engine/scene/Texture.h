@@ -10,6 +10,7 @@
 
 namespace engine {
 
+// Of picture files, and of the sizes that sheets give in pixels.
 inline constexpr float pixels_per_point = 2;
 
 // Rows from the top, with straight alpha.

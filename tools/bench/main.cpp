@@ -29,8 +29,10 @@ using namespace engine;
 constexpr int warm_up_frames = 3;
 constexpr double frame_ms = 1000.0 / 60;
 
-// Resident memory at the hub, above that of a bare SDL window.
+// Resident memory at the hub, above that of a bare SDL window: after signing in, and once every screen has
+// been open.
 constexpr double most_mib_above_bare_window = 100;
+constexpr double most_mib_above_bare_window_after_screens = 254;
 // Between the hub after the first and after the last of these battles.
 constexpr int settling_battles = 10;
 constexpr int battles = 200;
@@ -171,7 +173,7 @@ public:
         }
     }
 
-    void measure_hub_memory(benchmark::State& state) {
+    void measure_hub_memory(benchmark::State& state, const std::string& what, double most_mib) {
         const double bare_mib = bare_window_mib();
         _sign_in_once();
         driver::return_to_hub(_game);
@@ -181,10 +183,23 @@ public:
         }
         const double above_mib = resident_mib() - bare_mib;
         state.counters = {{"bare_window_mib", bare_mib}, {"above_bare_mib", above_mib}};
-        if (!_counted_only && above_mib > most_mib_above_bare_window) {
-            _over("the hub's memory", concat(above_mib, " MiB above a bare window"),
-                  concat(most_mib_above_bare_window, " MiB"));
+        if (!_counted_only && above_mib > most_mib) {
+            _over(what, concat(above_mib, " MiB above a bare window"), concat(most_mib, " MiB"));
         }
+    }
+
+    // At the hub: the pictures replaced as the window crosses to two pixels a point and back, in real time.
+    void measure_density_switch(benchmark::State& state) {
+        _sign_in_once();
+        driver::return_to_hub(_game);
+        std::vector<double> there_ms, back_ms;
+        for (auto _ : state) {
+            there_ms.push_back(1e3 * _time([] { PictureCache::instance().set_density(high_density); }));
+            back_ms.push_back(1e3 * _time([] { PictureCache::instance().set_density(low_density); }));
+            state.SetIterationTime((there_ms.back() + back_ms.back()) / 1e3);
+        }
+        state.counters = {{"to_two_ms", percentile(std::move(there_ms), 50)},
+                          {"to_one_ms", percentile(std::move(back_ms), 50)}};
     }
 
     // From the hub into each battle, through to its result and back.
@@ -386,13 +401,17 @@ int main(int argc, char** argv) try {
     // What plays the signed-in role comes first, before the scenes make up the game's state. Memory is
     // measured at the hub as it stands after signing in, before any screen has opened.
     add_named("hub_memory", [&bench](benchmark::State& state) {
-        bench.measure_hub_memory(state);
+        bench.measure_hub_memory(state, "the hub's memory", bench::most_mib_above_bare_window);
     })->Iterations(engine::frames_per_second);
     for (const auto& [name, screen] : driver::screens()) {
         add_named("opening/" + name, [&bench, &screen](benchmark::State& state) {
             bench.measure(screen, state);
         })->Iterations(1);
     }
+    add_named("screens_memory", [&bench](benchmark::State& state) {
+        bench.measure_hub_memory(state, "the hub's memory after every screen",
+                                 bench::most_mib_above_bare_window_after_screens);
+    })->Iterations(engine::frames_per_second);
     for (const bench::BenchScene* scene : bench::BenchScene::all()) {
         if (!scene->fill) add(scene);
     }
@@ -405,6 +424,10 @@ int main(int argc, char** argv) try {
         auto* const run = add(scene);
         if (scene->frames) run->Iterations(*scene->frames);
     }
+    // Last, since the textures of the other density leave some of the heap behind.
+    add_named("density_switch", [&bench](benchmark::State& state) {
+        bench.measure_density_switch(state);
+    })->Iterations(3);
     const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
     benchmark::Shutdown();
     return ran && bench.report_budgets() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -37,21 +37,27 @@ def percent_of_a_core(pid, seconds):
     return 100 * (processor_seconds(pid) - start_processor) / (time.monotonic() - start_wall)
 
 
+def game_at_hub(stack, prefix):
+    """The real game signed in as the veteran, in a window of 960 by 640 on a private display, and its folder."""
+    home = Path(stack.enter_context(tempfile.TemporaryDirectory(prefix=prefix)))
+    display = stack.enter_context(Display(home))
+    sandbox = stack.enter_context(Sandbox(home / "sandbox.db", free_ports()))
+    point_at_sandbox(home, sandbox)
+    game = stack.enter_context(Game(display, home))
+
+    game.await_scene("LoginUI")
+    game.take_window(960, 640)
+    game.retype(SIGN_IN, "sdk_account", "veteran")
+    game.press("Return")
+    game.expect(SERVER_LIST_ARRIVED)
+    game.click(LOG_IN, "Button_login")
+    game.await_scene("MainUI")
+    return home, display, game
+
+
 def main():
     with contextlib.ExitStack() as stack:
-        home = Path(stack.enter_context(tempfile.TemporaryDirectory(prefix="ninefold-minimised-")))
-        display = stack.enter_context(Display(home))
-        sandbox = stack.enter_context(Sandbox(home / "sandbox.db", free_ports()))
-        point_at_sandbox(home, sandbox)
-        game = stack.enter_context(Game(display, home))
-
-        game.await_scene("LoginUI")
-        game.take_window(960, 640)
-        game.retype(SIGN_IN, "sdk_account", "veteran")
-        game.press("Return")
-        game.expect(SERVER_LIST_ARRIVED)
-        game.click(LOG_IN, "Button_login")
-        game.await_scene("MainUI")
+        _, display, game = game_at_hub(stack, "ninefold-minimised-")
         pid = game._process.pid
         window = display.xdotool("search", "--sync", "--onlyvisible", "--name", "^Ninefold$").strip()
 

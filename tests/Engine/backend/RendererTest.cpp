@@ -126,10 +126,12 @@ TEST_P(RendererTest, APictureIsUploadedAsItLoadsAndCanStillBeDerivedFrom) {
     ASSERT_TRUE(save_png(framed(red.faded(0.5f), colors::clear), file));
     EXPECT_TRUE(PictureCache::instance().get(file).texture->bitmap.pixels.empty());
 
-    const Bitmap greyed = PictureCache::instance().greyed(file).texture->uploaded->read_back({0, 0, 16, 16});
-    EXPECT_THAT(pixel(greyed, 3, 3), IsAbout(Color{60, 60, 60}));
-    EXPECT_EQ(pixel(greyed, 3, 3).a, 128);
-    EXPECT_EQ(pixel(greyed, 3, 12).a, 0);
+    // At the window's one pixel a point: the square's inside starts at the third pixel, its frame at the
+    // seventh.
+    const Bitmap greyed = PictureCache::instance().greyed(file).texture->uploaded->read_back({0, 0, 8, 8});
+    EXPECT_THAT(pixel(greyed, 2, 2), IsAbout(Color{60, 60, 60}));
+    EXPECT_EQ(pixel(greyed, 2, 2).a, 128);
+    EXPECT_EQ(pixel(greyed, 2, 6).a, 0);
 }
 
 TEST_P(RendererTest, TextIsSharpAndCentredInItsBoxAtEveryWindowSize) {

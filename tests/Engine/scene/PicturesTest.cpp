@@ -86,6 +86,65 @@ TEST_F(PicturesTest, ReleasedPicturesAndSheetsComeBackWithoutAReadUntilTheyOutwe
     EXPECT_NE(pictures.get("red.png").texture, red.texture);
 }
 
+TEST_F(PicturesTest, ANewDensityGivesEveryHeldTextureItsPixelsInPlace) {
+    // Three pixels by three: its texture spans two points, of which the picture shows one and a half.
+    folder.write("odd.png", "P6 3 3 255\n" + std::string(27, '\x80'));
+    folder.write("lone.png", "P6 2 2 255\n" + std::string(12, '\x40'));
+    ASSERT_TRUE(save_png({4, 2, std::vector(8, colors::white)}, folder.path() / "measured.png"));
+    ASSERT_TRUE(pictures.load_sheet("dots.plist"));
+    const Picture green = pictures.get("green.png");
+    const Picture greyed = pictures.greyed("blue.png");
+    const Picture odd = pictures.get("odd.png");
+    const Picture measured = pictures.get("measured.png");
+    // Held by no one but a node: its file's texture is gone.
+    const Picture orphan = pictures.silhouette("lone.png");
+    pictures.drop("lone.png");
+    pictures.clear();
+    ASSERT_TRUE(pictures.load_sheet("dots.plist"));
+    const Rect odd_uv{{0, 0}, {0.75f, 0.75f}};
+    EXPECT_EQ(odd.uv, odd_uv);
+    const std::size_t reads = Files::instance().read_count();
+
+    pictures.set_density(low_density);
+    EXPECT_EQ(green.texture->bitmap.width, 3);
+    EXPECT_THAT(green.texture->bitmap.pixels,
+                testing::ElementsAre(Color{255, 0, 0}, Color{0, 255, 0}, Color{0, 0, 255}));
+    EXPECT_EQ(green.texture->generation, 1);
+    EXPECT_EQ(pictures.get("green.png").uv, green.uv);
+    EXPECT_THAT(greyed.texture->bitmap.pixels, testing::ElementsAre(Color{28, 28, 28}));
+    EXPECT_THAT(orphan.texture->bitmap.pixels, testing::ElementsAre(colors::white));
+    EXPECT_EQ(odd.texture->bitmap.width, 2);
+    EXPECT_EQ(odd.uv, odd_uv);
+    EXPECT_EQ(odd.size, Size(1.5f, 1.5f));
+    // Measured only, it is still not read, and its pixels come at the density of the day.
+    EXPECT_EQ(measured.texture->bitmap.width, 2);
+    EXPECT_TRUE(measured.texture->bitmap.pixels.empty());
+    EXPECT_EQ(Files::instance().read_count(), reads + 4)
+        << "both sheets' picture, the odd one and the lone one";
+    EXPECT_THAT(pictures.greyed("measured.png").texture->bitmap.pixels, testing::SizeIs(2));
+    EXPECT_EQ(pictures.get("blue.png").size, Size(1, 1));
+
+    pictures.set_density(high_density);
+    EXPECT_EQ(green.texture->bitmap.width, 6);
+    EXPECT_EQ(greyed.texture->bitmap.width, 2);
+    EXPECT_EQ(odd.texture->bitmap.width, 4);
+    EXPECT_EQ(odd.uv, odd_uv);
+    EXPECT_EQ(green.texture->generation, 2);
+}
+
+TEST_F(PicturesTest, ReleasedPicturesAreWeighedAgainAtANewDensity) {
+    // A third of the share at one pixel a point, four thirds at two.
+    const int side = 2 * static_cast<int>(std::sqrt(PictureCache::released_bytes / sizeof(Color) / 3));
+    ASSERT_TRUE(save_png({side, side, std::vector(side * side, colors::white)}, folder.path() / "big.png"));
+    pictures.set_density(low_density);
+    pictures.get("big.png");
+    pictures.drop("big.png");
+    const std::size_t reads = Files::instance().read_count();
+    pictures.set_density(high_density);
+    pictures.get("big.png");
+    EXPECT_EQ(Files::instance().read_count(), reads + 1) << "too heavy now to be kept";
+}
+
 TEST_F(PicturesTest, BadPicturesAndSheetsAreLoggedByName) {
     ASSERT_TRUE(save_png({8, 8, std::vector(64, colors::white)}, folder.path() / "whole.png"));
     std::string png = *Files::instance().read("whole.png");

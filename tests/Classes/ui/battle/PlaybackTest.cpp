@@ -245,6 +245,28 @@ TEST_F(Playback, TheSignsOfATallUnitInTheTopRowStayOnTheScreen) {
     for (const auto& number : numbers) EXPECT_LE(number->world_box().top(), design_size.height);
 }
 
+// A resize across the line of one pixel a point replaces the battle's pictures in place as it goes on.
+TEST_F(Playback, AResizeMidBattleEndsWithThePictureOfABattleWatchedAtTheNewSize) {
+    const std::string round =
+        attack(3, "skillId: 10241" + blow(101, -8)) + "actions {type: TRANS t {launcher {id: 5}}}";
+    // Each time as in a game started at the first size, whose pictures are loaded at its density.
+    const auto watched_at = [&](Size before, Size after) {
+        pixels(before);
+        engine::PictureCache::instance().clear();
+        seed_randomness(1);
+        play(round);
+        watch_for(0.6f);
+        pixels(after);
+        EXPECT_EQ(engine::PictureCache::instance().density(),
+                  engine::density_for(after.width / design_size.width));
+        watch_for(0.6f);
+        return pixels(after).pixels;
+    };
+    constexpr Size large{1920, 1280};
+    EXPECT_EQ(watched_at(design_size, large), watched_at(large, large));
+    EXPECT_EQ(watched_at(large, design_size), watched_at(design_size, design_size));
+}
+
 TEST_F(Playback, NoGlyphIsMadeOnceTheFightingHasBegun) {
     play(attack(3, "skillId: 10241" + blow(101, -8)) + "actions {type: TRANS t {launcher {id: 5}}}");
     const auto glyphs_after_drawing = [] {

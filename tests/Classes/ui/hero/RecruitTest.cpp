@@ -1,8 +1,10 @@
 // Recruiting, and the collection books beside it.
 #include "Classes/data/MetaData.h"
 #include "Classes/model/Player.h"
+#include "Classes/ui/hero/RecruitCards.h"
 #include "Classes/ui/hub/MainUI.h"
 #include "Engine/scene/Director.h"
+#include "Engine/scene/PictureCache.h"
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/rules/Role.h"
 #include "tests/support/HubTest.h"
@@ -158,6 +160,25 @@ TEST_F(RecruitTest, ACooldownLostWithTheLinkIsAskedForAgain) {
 TEST_F(RecruitTest, OffersTheSingleRecruitsAlsoInAHubThatOpensWithIt) {
     Director::instance().replace_scene(MainUI::scene_recruit());
     until("RecruitChessUI/Button_silver_recruit");
+}
+
+// A resize across the line of one pixel a point as a card's hero arrives replaces its pictures in place: the
+// arrival ends as one watched at the new size throughout.
+TEST_F(RecruitTest, AResizeAsAHeroArrivesEndsWithThePictureOfAnArrivalAtTheNewSize) {
+    constexpr int hero = 1014;
+    // Each time as in a game started at the first size, whose pictures are loaded at its density.
+    const auto arrival_at = [&](Size before, Size after) {
+        pixels(before);
+        engine::PictureCache::instance().clear();
+        show(scene_with<RecruitChessInfoUI>({}, hero, true));
+        wait(0.2f);
+        pixels(after);
+        wait(0.6f);
+        return pixels(after).pixels;
+    };
+    constexpr Size large{1920, 1280};
+    EXPECT_EQ(arrival_at(design_size, large), arrival_at(large, large));
+    EXPECT_EQ(arrival_at(large, design_size), arrival_at(design_size, design_size));
 }
 
 TEST_F(RecruitTest, TheHeroBookListsByHighestQualityAndGreysTheUnowned) {

@@ -1,0 +1,28 @@
+// How many pixels a point the textures of pictures hold: as many as the window shows, of the two that the
+// picture files hold. Three quarters of a file's pixels are never shown in a window of one pixel a point.
+#pragma once
+
+#include "Engine/scene/Texture.h"
+
+namespace engine {
+
+// Of the textures: one pixel a point, or as many as the files hold.
+inline constexpr int low_density = 1;
+inline constexpr int high_density = static_cast<int>(pixels_per_point);
+
+// For a window that shows the design area at that scale, in pixels a point.
+constexpr int density_for(float scale) {
+    return scale <= 1 ? low_density : high_density;
+}
+
+// How many pixels a side of that many file pixels takes at a density. A side spans whole points at either
+// density, so that a picture keeps its place in its texture when the texture is replaced.
+constexpr int pixels_at(int file_pixels, int density) {
+    return (file_pixels + high_density - 1) / high_density * density;
+}
+
+// A picture file's pixels at a density. At the low one each square of four becomes one, averaged as the
+// renderer filters, with alpha weighting the colours. An odd last row or column is repeated.
+Bitmap at_density(Bitmap file, int density);
+
+}  // namespace engine

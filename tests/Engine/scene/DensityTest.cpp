@@ -1,0 +1,52 @@
+#include "Engine/scene/Density.h"
+
+#include <gmock/gmock.h>
+
+#include "Engine/backend/Viewport.h"
+
+namespace engine {
+namespace {
+
+TEST(DensityTest, AWindowThatShowsAtMostOnePixelAPointGetsOne) {
+    for (const auto& [width, height, density] : {std::tuple{960, 640, 1},
+                                                 {480, 320, 1},
+                                                 {1920, 640, 1},
+                                                 {961, 640, 1},
+                                                 {962, 642, 2},
+                                                 {1366, 768, 2},
+                                                 {1920, 1280, 2},
+                                                 {3840, 2160, 2}}) {
+        EXPECT_EQ(density_for(Viewport(Size(width, height)).scale()), density) << width << "x" << height;
+    }
+}
+
+TEST(DensityTest, ASideSpansWholePointsAtEitherDensity) {
+    for (const auto& [file_pixels, low, high] : {std::tuple{4, 2, 4}, {5, 3, 6}, {1, 1, 2}}) {
+        EXPECT_EQ(pixels_at(file_pixels, low_density), low) << file_pixels;
+        EXPECT_EQ(pixels_at(file_pixels, high_density), high) << file_pixels;
+    }
+}
+
+TEST(DensityTest, HalvingAveragesSquaresWithAlphaWeightingTheColours) {
+    constexpr Color red{200, 0, 0}, blue{0, 0, 200};
+    const Bitmap file{
+        4, 2, {red, colors::clear, blue, blue, red.faded(0.5f), colors::clear, blue, colors::white}};
+    EXPECT_THAT(at_density(file, low_density).pixels,
+                testing::ElementsAre(Color{200, 0, 0, 96}, Color{64, 64, 214}));
+
+    // An odd last column is repeated: at the low density it stands alone, at the high one it is doubled.
+    const Bitmap odd{3, 1, {red, colors::white, blue}};
+    const Bitmap low = at_density(odd, low_density);
+    EXPECT_EQ(low.width, 2);
+    EXPECT_EQ(low.height, 1);
+    EXPECT_THAT(low.pixels, testing::ElementsAre(Color{228, 128, 128}, blue));
+    const Bitmap high = at_density(odd, high_density);
+    EXPECT_EQ(high.width, 4);
+    EXPECT_EQ(high.height, 2);
+    EXPECT_THAT(high.pixels,
+                testing::ElementsAre(red, colors::white, blue, blue, red, colors::white, blue, blue));
+    EXPECT_EQ(at_density(file, high_density).pixels, file.pixels);
+}
+
+}  // namespace
+}  // namespace engine
