@@ -300,14 +300,18 @@ MetaTrainInfo convert(const Message::ChessTrain& row) {
 MetaData::MetaData() {
     // A damaged file still gives the rows that could be read.
     Message message;
+    // What the game writes is whole, so a copy without its required numbers was cut between two rows. It
+    // gives way to the next one, but the last copy is taken as it is.
+    static constexpr std::string_view incomplete = "incomplete";
     const auto fault =
         engine::Files::instance().parse_first_sound(file_name, [&message](const std::string& bytes) {
             message.Clear();
-            return std::string(message.ParsePartialFromString(bytes) ? "" : "damaged");
+            if (!message.ParsePartialFromString(bytes)) return std::string("damaged");
+            return std::string(message.IsInitialized() ? "" : incomplete);
         });
     if (!fault)
         engine::log::error(file_name, ": cannot be read");
-    else if (!fault->empty())
+    else if (!fault->empty() && *fault != incomplete)
         engine::log::error(file_name, ": ", *fault);
     _parse(message);
 }

@@ -1,4 +1,6 @@
 // The game on a profile whose files were damaged while it was not running: a download cut short, a full disk.
+#include <client_game.pb.h>
+
 #include "Classes/data/Localization.h"
 #include "Classes/data/MetaData.h"
 #include "Classes/ui/login/LoginUI.h"
@@ -64,6 +66,30 @@ TEST_F(DamagedCopies, GiveWayToThePackagedOnes) {
     EXPECT_NE(MetaData::instance()->get_chess(1001), nullptr);
     driver::open_sample(*this, "ChessList");
     driver::open_sample(*this, "BagLayer");
+}
+
+client_game::MetaData packaged_tables() {
+    client_game::MetaData tables;
+    tables.ParseFromString(
+        read_file(engine::Files::instance().package_root() / "assets/data/MetaData").value());
+    return tables;
+}
+
+// A file cut between two rows still parses, but lacks the rows and numbers after the cut.
+GameTest::ProfileFiles tables_cut_after_the_heroes() {
+    client_game::MetaData heroes;
+    *heroes.mutable_chess() = packaged_tables().chess();
+    return {{"data/MetaData", heroes.SerializePartialAsString()}};
+}
+
+class TablesCutBetweenRows : public HubTest {
+protected:
+    TablesCutBetweenRows() : HubTest(true, tables_cut_after_the_heroes()) {}
+};
+
+TEST_F(TablesCutBetweenRows, GiveWayToThePackagedOnes) {
+    EXPECT_TRUE(log.take(concat(profile.path().string(), "/data/MetaData cannot be used (incomplete)")));
+    EXPECT_NE(MetaData::instance()->get_item(packaged_tables().item(0).id()), nullptr);
 }
 
 }  // namespace
