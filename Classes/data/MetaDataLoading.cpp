@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Classes/data/Lookup.h"
+#include "Classes/data/MessageFile.h"
 #include "Classes/data/MetaData.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/Log.h"
@@ -300,19 +301,7 @@ MetaTrainInfo convert(const Message::ChessTrain& row) {
 MetaData::MetaData() {
     // A damaged file still gives the rows that could be read.
     Message message;
-    // What the game writes is whole, so a copy without its required numbers was cut between two rows. It
-    // gives way to the next one, but the last copy is taken as it is.
-    static constexpr std::string_view incomplete = "incomplete";
-    const auto fault =
-        engine::Files::instance().parse_first_sound(file_name, [&message](const std::string& bytes) {
-            message.Clear();
-            if (!message.ParsePartialFromString(bytes)) return std::string("damaged");
-            return std::string(message.IsInitialized() ? "" : incomplete);
-        });
-    if (!fault)
-        engine::log::error(file_name, ": cannot be read");
-    else if (!fault->empty() && *fault != incomplete)
-        engine::log::error(file_name, ": ", *fault);
+    read_message_file(file_name, message);
     _parse(message);
 }
 
