@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "Classes/data/DataFiles.h"
 #include "Classes/data/Lookup.h"
-#include "Classes/data/MessageFile.h"
 #include "Classes/data/MetaData.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/Log.h"

@@ -1,7 +1,7 @@
 #include "Classes/ui/battle/StoryLayer.h"
 
+#include "Classes/data/DataFiles.h"
 #include "Classes/data/Lookup.h"
-#include "Classes/data/MessageFile.h"
 #include "Classes/model/Player.h"
 #include "Classes/ui/battle/ToFightUILoading.h"
 #include "Classes/ui/kit/Effects.h"
