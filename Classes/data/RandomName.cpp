@@ -1,5 +1,7 @@
 #include "Classes/data/RandomName.h"
 
+#include <array>
+
 #include "Classes/data/DataFiles.h"
 #include "Classes/data/Lookup.h"
 #include "Classes/data/Parse.h"
