@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Classes/data/DataFiles.h"
 #include "Classes/data/Lookup.h"
 #include "Classes/data/MetaData.h"
 #include "Engine/io/Files.h"
@@ -300,15 +301,7 @@ MetaTrainInfo convert(const Message::ChessTrain& row) {
 MetaData::MetaData() {
     // A damaged file still gives the rows that could be read.
     Message message;
-    const auto fault =
-        engine::Files::instance().parse_first_sound(file_name, [&message](const std::string& bytes) {
-            message.Clear();
-            return std::string(message.ParsePartialFromString(bytes) ? "" : "damaged");
-        });
-    if (!fault)
-        engine::log::error(file_name, ": cannot be read");
-    else if (!fault->empty())
-        engine::log::error(file_name, ": ", *fault);
+    read_message_file(file_name, message);
     _parse(message);
 }
 

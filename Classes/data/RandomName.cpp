@@ -1,18 +1,14 @@
 #include "Classes/data/RandomName.h"
 
+#include <array>
+
+#include "Classes/data/DataFiles.h"
 #include "Classes/data/Lookup.h"
 #include "Classes/data/Parse.h"
 #include "Classes/data/Probability.h"
-#include "Engine/io/Files.h"
-#include "Engine/io/Log.h"
 
 RandomName* RandomName::instance() {
-    static RandomName names([] {
-        constexpr const char* file_name = "data/name.csv";
-        const std::optional<std::string> text = engine::Files::instance().read(file_name);
-        if (!text) engine::log::error(file_name, ": cannot be read");
-        return text.value_or("");
-    }());
+    static RandomName names(read_text_file("data/name.csv"));
     return &names;
 }
 

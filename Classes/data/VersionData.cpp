@@ -25,6 +25,18 @@ std::string read_packaged_list() {
     return {};
 }
 
+// The INI reader drops a section without entries, so a list without packages reads as no section at all.
+bool holds_no_entries(const std::string& text) {
+    ptree tree;
+    std::istringstream stream(text);
+    try {
+        read_ini(stream, tree);
+    } catch (const boost::property_tree::ptree_error&) {
+        return false;
+    }
+    return tree.empty();
+}
+
 }  // namespace
 
 VersionData* VersionData::instance() {
@@ -42,7 +54,9 @@ VersionData::~VersionData() = default;
 bool VersionData::read_version(const std::string& name) {
     const auto path = Files::instance().find(name).value_or(name);
     engine::log::debug("read version:", path.string());
-    const auto versions = parse_with_string(Files::instance().read(name).value_or(""));
+    const auto text = Files::instance().read(name);
+    auto versions = text ? parse_with_string(*text) : std::nullopt;
+    if (!versions && text && holds_no_entries(*text)) versions = Versions{};
     if (!versions) engine::log::warning("cannot read the version list ", path.string());
     _versions = versions.value_or(Versions{});
     return versions.has_value();

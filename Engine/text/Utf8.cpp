@@ -54,6 +54,16 @@ std::string encode(char32_t character) {
     return bytes;
 }
 
+bool is_valid(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const auto [character, length] = decode_at(text, offset);
+        // The replacement character itself takes three bytes.
+        if (character == replacement && length == 1) return false;
+        offset += length;
+    }
+    return true;
+}
+
 std::size_t count(std::string_view text) {
     std::size_t characters = 0;
     for (std::size_t offset = 0; offset < text.size(); offset = next(text, offset)) ++characters;

@@ -19,6 +19,8 @@ Decoded decode_at(std::string_view text, std::size_t offset);
 std::u32string decode(std::string_view text);
 std::string encode(char32_t character);
 
+// Whether every byte belongs to a valid sequence.
+bool is_valid(std::string_view text);
 std::size_t count(std::string_view text);
 // The offset one character on or back; both stop at the text's ends.
 std::size_t next(std::string_view text, std::size_t offset);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Classes/data/DataFiles.h"
 #include "Classes/data/Lookup.h"
 #include "Classes/data/Parse.h"
-#include "Engine/io/Files.h"
 #include "Engine/io/Log.h"
 
 namespace {
@@ -18,11 +18,7 @@ enum : int { stage, moment, side = 3, speaker, text = 7, count };
 }  // namespace
 
 const LoadDialogCsv* LoadDialogCsv::instance() {
-    static const LoadDialogCsv dialogs([] {
-        const auto text = engine::Files::instance().read(file);
-        if (!text) engine::log::error("missing ", file);
-        return text.value_or("");
-    }());
+    static const LoadDialogCsv dialogs(read_text_file(file));
     return &dialogs;
 }
 

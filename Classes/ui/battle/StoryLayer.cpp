@@ -1,5 +1,6 @@
 #include "Classes/ui/battle/StoryLayer.h"
 
+#include "Classes/data/DataFiles.h"
 #include "Classes/data/Lookup.h"
 #include "Classes/model/Player.h"
 #include "Classes/ui/battle/ToFightUILoading.h"
@@ -17,7 +18,7 @@ constexpr int armature_z = 1;
 // The shipped record, with the player in the placeholder's place.
 FightRecord opening_record() {
     FightRecord record;
-    record.ParsePartialFromString(engine::Files::instance().read("data/OpenStageFight").value_or(""));
+    read_message_file("data/OpenStageFight", record);
     const std::string& role_id = Player::instance()->id;
     for (auto& player : *record.mutable_playerinfo())
         if (player.id() == placeholder_owner_id) player.set_id(role_id);

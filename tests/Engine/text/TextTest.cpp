@@ -24,9 +24,13 @@ TEST(Utf8, EachInvalidByteIsOneReplacedCharacter) {
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
         {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond the last character
         {"é\xA9", U"é\uFFFD"},
+        {"\uFFFD", U"\uFFFD"},  // written as such
     };
     for (const auto& [bytes, characters] : cases) {
         EXPECT_EQ(utf8::decode(bytes), characters);
+        std::string encoded;
+        for (const char32_t character : characters) encoded += utf8::encode(character);
+        EXPECT_EQ(utf8::is_valid(bytes), encoded == bytes) << bytes;
         EXPECT_EQ(utf8::count(bytes), characters.size());
         for (std::size_t offset = 0; offset < bytes.size(); offset = utf8::next(bytes, offset)) {
             EXPECT_EQ(utf8::previous(bytes, utf8::next(bytes, offset)), offset);

@@ -1,6 +1,7 @@
 #include "Classes/model/Player.h"
 #include "Classes/ui/battle/FightUI.h"
 #include "Classes/ui/battle/StoryLayer.h"
+#include "Engine/io/Files.h"
 #include "tests/support/HubTest.h"
 
 namespace {
@@ -50,6 +51,21 @@ TEST_F(Story, APictureGlidesForItsEndTimeAndABadEntryIsLeftOut) {
     wait(0.9f);
     EXPECT_TRUE(shows("StoryLayer"));
     until("ToMainUILoading");
+}
+
+TEST_F(Story, AnOpeningBattleCutShortGivesWayToThePackagedOne) {
+    const auto units_on_the_ground = [&] {
+        show(StoryLayer::scene(story_id::before_battle));
+        until("FightUI");
+        return count("body");
+    };
+    const int whole_battle = units_on_the_ground();
+    const std::string name = "data/OpenStageFight";
+    const std::string whole =
+        engine::read_file(engine::Files::instance().package_root() / "assets" / name).value();
+    profile.write(name, whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(units_on_the_ground(), whole_battle);
+    EXPECT_TRUE(log.take(concat(profile.path().string(), "/", name, " cannot be used (")));
 }
 
 }  // namespace

@@ -151,6 +151,18 @@ TEST_F(UpdateLayerTest, AnUnreadableLocalListIsKeptAsideAndCountsAsEmpty) {
     EXPECT_TRUE(log.take("cannot read the version list"));
 }
 
+// As the next start finds the list that took an unreadable one's place.
+TEST_F(UpdateLayerTest, AnEmptyListStaysReadable) {
+    const std::string path = profile.path() / "version_info.ini";
+    profile.write("version_info.ini", "[ver]\n");
+    release_three_packages();
+    server.publish("same.zip", zip_of({{"new/same", "x"}}));
+    const auto& layer = open_update_scene();
+    EXPECT_EQ(engine::read_file(path), "[ver]\n");
+    until("the log-in", [&] { return layer.reached_login; });
+    EXPECT_THAT(take_downloads(), testing::Contains("GET same.zip"));
+}
+
 TEST_F(UpdateLayerTest, AnOutdatedClientIsToldSoAndDownloadsNothing) {
     release_three_packages(2);
     const auto& layer = open_update_scene();
