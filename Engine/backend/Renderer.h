@@ -1,10 +1,11 @@
-// Draws draw lists with SDL, one call a batch. Textures may outlive it.
+// Draws draw lists with SDL, one call a batch, onto a picture that it keeps between frames and copies to the
+// window: a frame draws again only where it changed. Textures may outlive it.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "Engine/scene/DrawList.h"
+#include "Engine/scene/Damage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -27,18 +28,38 @@ public:
     // Drawing does this too. Gives none for a texture that cannot be drawn.
     SDL_Texture* upload(Texture& texture);
 
-    void draw(const DrawList& list);
+    // Brings the kept picture up to date where the list's damage says, and tells whether it changed. A
+    // picture of another size, or one that has been forgotten, is drawn whole. Where the renderer cannot keep
+    // a picture, a changed frame is drawn whole into the window.
+    bool update(const DrawList& list, const Damage& damage);
+    // Copies the kept picture to the window and shows it.
     void present();
-    // Draws into a picture of that size instead of the window.
+    // The next update draws the whole picture: the window has lost its pixels, or the renderer its targets'.
+    void forget_picture() { _is_whole = false; }
+    // Draws the whole list into a picture of that size instead of the window.
     Bitmap capture(const DrawList& list, int width, int height);
+    // The kept picture, for tests that compare it with a whole drawing.
+    Bitmap kept_picture();
 
     // For the benchmark, which compares draw() with bare calls.
     SDL_Renderer* handle() const { return _sdl.get(); }
 
 private:
+    struct KeptPicture;
+
+    // Into the current target: where no regions are given, all of it.
+    void _draw(const DrawList& list, std::span<const PixelRect> regions = {},
+               std::span<const PixelRect> batch_bounds = {});
+    void _draw_batches(const DrawList& list, const PixelRect& region,
+                       std::span<const PixelRect> batch_bounds);
     void _convert(std::span<const Vertex> vertices);
+    bool _keep_picture(int width, int height);
 
     std::shared_ptr<SDL_Renderer> _sdl;
+    std::unique_ptr<KeptPicture> _kept;
+    // Whether the kept picture, or without one the window, shows the last list whole.
+    bool _is_whole = false;
+    bool _cannot_keep = false;
     // Filtering premultiplied colours leaves no fringes. Only the software renderer cannot blend them.
     bool _premultiplied;
     std::vector<SDL_Vertex> _vertices;

@@ -24,9 +24,21 @@ public:
     // In the units of mouse positions, which on a dense screen are larger than pixels.
     Viewport pointer_viewport() const;
 
+    // Draws what has changed since the frame before, and shows it; a frame that changes nothing is not shown.
     void show_frame();
+    // The next frame is drawn and shown whole, since the window has lost its pixels (uncovered, mapped again)
+    // or the renderer its targets'.
+    void show_whole() { _renderer.forget_picture(); }
     // The frame as a window of that many pixels would show it at rest.
     Bitmap capture_frame(int width, int height);
+
+    // The frame drawn both ways at that many pixels, for tests that hold the first to the second: onto the
+    // picture kept from the frame before where it has changed, and whole.
+    struct Drawings {
+        Bitmap kept;
+        Bitmap whole;
+    };
+    Drawings draw_both_ways(int width, int height);
 
 private:
     struct Native;
@@ -38,6 +50,7 @@ private:
     Renderer _renderer;
     Subscription _uploads;
     DrawList _list;
+    DamageTracker _damage;
 };
 
 }  // namespace engine

@@ -12,9 +12,9 @@
 #include "Engine/scene/PictureCache.h"
 #include "Engine/text/GlyphAtlas.h"
 #include "tools/bench/BareReplay.h"
-#include "tools/bench/Battles.h"
 #include "tools/bench/BenchScene.h"
 #include "tools/bench/Memory.h"
+#include "tools/driver/Battles.h"
 #include "tools/driver/Harness.h"
 #include "tools/driver/PrivateSandbox.h"
 #include "tools/driver/Screens.h"
@@ -27,6 +27,8 @@ namespace {
 using namespace engine;
 
 constexpr int warm_up_frames = 3;
+constexpr int design_width = static_cast<int>(design_size.width);
+constexpr int design_height = static_cast<int>(design_size.height);
 constexpr double frame_ms = 1000.0 / 60;
 
 // Resident memory at the hub, above that of a bare SDL window.
@@ -191,7 +193,7 @@ public:
     void measure_memory_growth(benchmark::State& state) {
         _sign_in_once();
         driver::return_to_hub(_game);
-        const std::vector<FightRecord> records = busy_battles(Player::instance()->id);
+        const std::vector<FightRecord> records = driver::busy_battles(Player::instance()->id);
         std::vector<double> mib;
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
@@ -281,7 +283,7 @@ private:
 
     void _play_battle(const FightRecord& record) {
         const auto scene = make<Scene>();
-        FightUI& battle = add_battle(*scene, record);
+        FightUI& battle = driver::add_battle(*scene, record);
         Director::instance().replace_scene(scene);
         _game.frame();
         Director::instance().set_time_scale(battle_time_scale);
@@ -297,10 +299,13 @@ private:
         _game.take_sounds();
     }
 
-    void _do_own_work() {
+    // The comparison with the frame before is part of it.
+    const Damage& _do_own_work() {
         const double start = thread_milliseconds();
         _update_and_list();
+        const Damage& damage = _damage.compare(_list, design_width, design_height);
         _own_work_ms.push_back(thread_milliseconds() - start);
+        return damage;
     }
 
     // In real time: the engine's clock is the harness's.
@@ -331,10 +336,8 @@ private:
     // Counting needs no pixels.
     double _time_frame() {
         return _time([this] {
-            _do_own_work();
-            if (_counted_only) return;
-            _window.renderer().draw(_list);
-            _window.renderer().present();
+            const Damage& damage = _do_own_work();
+            if (!_counted_only && _window.renderer().update(_list, damage)) _window.renderer().present();
         });
     }
 
@@ -357,6 +360,7 @@ private:
     driver::PrivateSandbox _servers{_game, _profile.path()};
     bool _signed_in = false;
     DrawList _list;
+    DamageTracker _damage;
     std::vector<double> _own_work_ms;  // of each frame
     std::map<const BenchScene*, Result> _results;
     std::map<const BenchOpening*, bool> _slow_openings;

@@ -1,0 +1,202 @@
+#include "Engine/scene/Damage.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr std::uint64_t hash_seed = 0xcbf29ce484222325;
+constexpr std::uint64_t hash_prime = 0x100000001b3;
+
+// Order matters: the same quads drawn in another order may make another picture.
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+    return (hash ^ value) * hash_prime;
+}
+
+// Spreads every bit of a quad's hash over the whole word, so that mixing two of them into a tile loses none.
+std::uint64_t finish(std::uint64_t hash) {
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccd;
+    hash ^= hash >> 33;
+    hash *= 0xc4ceb9fe1a85ec53;
+    return hash ^ (hash >> 33);
+}
+
+template <class T>
+std::uint64_t mix_bytes(std::uint64_t hash, const T& value) {
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    std::uint32_t words[sizeof(T) / sizeof(std::uint32_t)];
+    std::memcpy(words, &value, sizeof(T));
+    for (const std::uint32_t word : words) hash = mix(hash, word);
+    return hash;
+}
+
+// What a batch's quads share.
+std::uint64_t batch_hash(const DrawList::Batch& batch, const PixelRect& clip, std::uint64_t comparison) {
+    std::uint64_t hash = mix(hash_seed, static_cast<std::uint64_t>(batch.blend));
+    hash = mix_bytes(hash, clip);
+    if (const Texture* texture = batch.texture.get()) {
+        hash = mix(hash, reinterpret_cast<std::uintptr_t>(texture));
+        hash = mix(hash, texture->generation);
+        // Pixels written since the last upload may be anywhere that the texture is drawn: no comparison has
+        // seen the same number.
+        if (texture->changes && !texture->changes->empty()) hash = mix(hash, comparison);
+    }
+    return hash;
+}
+
+PixelRect bounds_of(std::span<const Vertex> quad) {
+    float left = quad[0].position.x, right = left, top = quad[0].position.y, bottom = top;
+    for (const Vertex& corner : quad.subspan(1)) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y);
+        bottom = std::max(bottom, corner.position.y);
+    }
+    const int x = static_cast<int>(std::floor(left));
+    const int y = static_cast<int>(std::floor(top));
+    return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+}
+
+std::int64_t area(const PixelRect& rect) {
+    return static_cast<std::int64_t>(rect.width) * rect.height;
+}
+
+// Until there are few enough, unites the two regions whose union covers the least that neither did.
+void merge_down_to(std::vector<PixelRect>& regions, std::size_t most) {
+    while (regions.size() > most) {
+        std::size_t keep = 0, drop = 1;
+        std::int64_t least = INT64_MAX;
+        for (std::size_t first = 0; first < regions.size(); ++first) {
+            for (std::size_t second = first + 1; second < regions.size(); ++second) {
+                const std::int64_t added = area(regions[first].unite(regions[second])) -
+                                           area(regions[first]) - area(regions[second]);
+                if (added < least) std::tie(least, keep, drop) = std::tuple(added, first, second);
+            }
+        }
+        regions[keep] = regions[keep].unite(regions[drop]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(drop));
+    }
+}
+
+}  // namespace
+
+PixelRect PixelRect::intersection(const PixelRect& other) const {
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
+}
+
+PixelRect PixelRect::unite(const PixelRect& other) const {
+    if (other.is_empty()) return *this;
+    if (is_empty()) return other;
+    const int left = std::min(x, other.x);
+    const int top = std::min(y, other.y);
+    return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+}
+
+PixelRect pixels_inside(const Rect& box) {
+    const auto edge = [](float at) { return static_cast<int>(std::ceil(at - 0.5f)); };
+    const int left = edge(box.left());
+    const int top = edge(box.origin.y);
+    return {left, top, edge(box.right()) - left, edge(box.origin.y + box.size.height) - top};
+}
+
+const Damage& DamageTracker::compare(const DrawList& list, int width, int height) {
+    ++_comparisons;
+    const bool same_size = width == _damage.width && height == _damage.height && !_last_tiles.empty();
+    _damage.width = width;
+    _damage.height = height;
+    _columns = (width + tile_side - 1) / tile_side;
+    _rows = (height + tile_side - 1) / tile_side;
+    _hash_tiles(list);
+
+    _damage.regions.clear();
+    if (same_size) {
+        _find_regions();
+    } else {
+        _damage.regions.push_back({0, 0, width, height});
+    }
+    std::swap(_tiles, _last_tiles);
+    _last_textures.clear();
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.texture && (_last_textures.empty() || _last_textures.back() != batch.texture))
+            _last_textures.push_back(batch.texture);
+    }
+    return _damage;
+}
+
+void DamageTracker::_hash_tiles(const DrawList& list) {
+    _tiles.assign(static_cast<std::size_t>(_columns) * _rows, hash_seed);
+    _damage.batch_bounds.clear();
+    const PixelRect target{0, 0, _damage.width, _damage.height};
+    const std::span<const Vertex> vertices = list.vertices();
+    for (const DrawList::Batch& batch : list.batches()) {
+        const PixelRect clip = pixels_inside(batch.clip).intersection(target);
+        PixelRect& bounds = _damage.batch_bounds.emplace_back();
+        if (clip.is_empty()) continue;
+        const std::uint64_t shared = batch_hash(batch, clip, _comparisons);
+        for (std::size_t first = batch.first_vertex; first < batch.first_vertex + batch.vertex_count;
+             first += 4) {
+            const std::span<const Vertex> quad = vertices.subspan(first, 4);
+            const PixelRect box = bounds_of(quad).intersection(clip);
+            if (box.is_empty()) continue;
+            bounds = bounds.unite(box);
+            std::uint64_t hash = shared;
+            for (const Vertex& corner : quad) hash = mix_bytes(hash, corner);
+            hash = finish(hash);
+            for (int row = box.y / tile_side; row <= (box.bottom() - 1) / tile_side; ++row) {
+                std::uint64_t* const tiles = &_tiles[static_cast<std::size_t>(row) * _columns];
+                for (int column = box.x / tile_side; column <= (box.right() - 1) / tile_side; ++column)
+                    tiles[column] = mix(std::rotl(tiles[column], 1), hash);
+            }
+        }
+    }
+}
+
+void DamageTracker::_find_regions() {
+    // Runs of damaged tiles in a row, each grown downwards while the row below has the same run.
+    std::vector<PixelRect> open;
+    for (int row = 0; row < _rows; ++row) {
+        std::vector<PixelRect> runs;
+        for (int column = 0; column < _columns;) {
+            const std::size_t at = static_cast<std::size_t>(row) * _columns + column;
+            if (_tiles[at] == _last_tiles[at]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < _columns && _tiles[at + (column - first)] != _last_tiles[at + (column - first)])
+                ++column;
+            runs.push_back({first, row, column - first, 1});
+        }
+        std::vector<PixelRect> still_open;
+        for (PixelRect& run : runs) {
+            const auto above = std::ranges::find_if(
+                open, [&run](const PixelRect& rect) { return rect.x == run.x && rect.width == run.width; });
+            if (above == open.end()) {
+                still_open.push_back(run);
+            } else {
+                ++above->height;
+                still_open.push_back(*above);
+                open.erase(above);
+            }
+        }
+        for (const PixelRect& done : open) _damage.regions.push_back(done);
+        open = std::move(still_open);
+    }
+    _damage.regions.insert(_damage.regions.end(), open.begin(), open.end());
+
+    const PixelRect target{0, 0, _damage.width, _damage.height};
+    for (PixelRect& region : _damage.regions) {
+        region = PixelRect{region.x * tile_side, region.y * tile_side, region.width * tile_side,
+                           region.height * tile_side}
+                     .intersection(target);
+    }
+    merge_down_to(_damage.regions, most_regions);
+}
+
+}  // namespace engine
