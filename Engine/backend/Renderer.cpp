@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr int pixel_bytes = sizeof(Color);
+// Beyond this share of the pixels changed, drawing the frame whole into the window costs less than drawing
+// the changes into the kept picture and copying all of that to the window.
+constexpr double most_share_drawn_in_part = 0.9;
 constexpr int quad_corners[] = {0, 1, 2, 0, 2, 3};
 
 SDL_BlendMode blend_mode(Blend blend, bool premultiplied) {
@@ -54,6 +57,12 @@ Bitmap copy_of(const Bitmap& source, const Texture::Region& region) {
         part.pixels.insert(part.pixels.end(), row, row + region.width);
     }
     return part;
+}
+
+double share_of_target(const Damage& damage) {
+    double area = 0;
+    for (const PixelRect& region : damage.regions) area += static_cast<double>(region.width) * region.height;
+    return area / (static_cast<double>(damage.width) * damage.height);
 }
 
 SDL_Rect to_sdl(const PixelRect& rect) {
@@ -162,6 +171,7 @@ SDL_Texture* Renderer::upload(Texture& texture) {
     auto& uploaded = static_cast<UploadedTexture&>(*texture.uploaded);
 
     if (is_new) {
+        DamageTracker::note_opacity(texture);
         uploaded.write(
             {bitmap.width, bitmap.height, texture.changes ? bitmap.pixels : std::move(bitmap.pixels)}, 0, 0);
     } else if (texture.changes) {
@@ -188,24 +198,27 @@ void Renderer::_convert(std::span<const Vertex> vertices) {
 }
 
 bool Renderer::update(const DrawList& list, const Damage& damage) {
-    const bool kept = _keep_picture(damage.width, damage.height);
-    if (_is_whole && damage.regions.empty()) return false;
-    if (!kept) {
-        // The window keeps nothing from one frame to the next.
+    const bool can_keep = _keep_picture(damage.width, damage.height);
+    if (_holder != Holder::none && damage.regions.empty()) return false;
+    const Size window = output_size();
+    const bool fits_window = window.width == damage.width && window.height == damage.height;
+    if (!can_keep || (fits_window && share_of_target(damage) > most_share_drawn_in_part)) {
+        // Straight into the window, which keeps nothing from one frame to the next.
         _draw(list);
-    } else {
-        SDL_SetRenderTarget(handle(), _kept->texture.get());
-        _is_whole ? _draw(list, damage.regions, damage.batch_bounds) : _draw(list);
-        SDL_SetRenderTarget(handle(), nullptr);
+        _holder = Holder::window;
+        return true;
     }
-    _is_whole = true;
+    SDL_SetRenderTarget(handle(), _kept->texture.get());
+    _holder == Holder::kept ? _draw(list, damage.regions, damage.batch_bounds) : _draw(list);
+    SDL_SetRenderTarget(handle(), nullptr);
+    _holder = Holder::kept;
     return true;
 }
 
 bool Renderer::_keep_picture(int width, int height) {
     if (_kept && _kept->width == width && _kept->height == height) return true;
     if (_cannot_keep) return false;
-    _is_whole = false;
+    _holder = Holder::none;
     _kept.reset();
     sdl::Owned<SDL_Texture, SDL_DestroyTexture> texture(
         SDL_CreateTexture(handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
@@ -263,7 +276,7 @@ void Renderer::_draw_batches(const DrawList& list, const PixelRect& region,
 }
 
 void Renderer::present() {
-    if (_kept) {
+    if (_holder == Holder::kept) {
         const SDL_Rect area{0, 0, _kept->width, _kept->height};
         SDL_RenderCopy(handle(), _kept->texture.get(), nullptr, &area);
     }
@@ -274,13 +287,15 @@ Bitmap Renderer::capture(const DrawList& list, int width, int height) {
     return paint_offscreen(handle(), width, height, [&] { _draw(list); });
 }
 
-Bitmap Renderer::kept_picture() {
-    if (!_kept) return {};
-    Bitmap bitmap{_kept->width, _kept->height,
-                  std::vector(static_cast<std::size_t>(_kept->width) * _kept->height, colors::clear)};
-    SDL_SetRenderTarget(handle(), _kept->texture.get());
+Bitmap Renderer::drawn_picture() {
+    const bool kept = _holder == Holder::kept;
+    const Size size = kept ? Size{_kept->width, _kept->height} : output_size();
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    Bitmap bitmap{width, height, std::vector(static_cast<std::size_t>(width) * height, colors::clear)};
+    if (kept) SDL_SetRenderTarget(handle(), _kept->texture.get());
     SDL_RenderReadPixels(handle(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                         _kept->width * pixel_bytes);
+                         width * pixel_bytes);
     SDL_SetRenderTarget(handle(), nullptr);
     return bitmap;
 }

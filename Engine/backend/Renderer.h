@@ -28,24 +28,26 @@ public:
     // Drawing does this too. Gives none for a texture that cannot be drawn.
     SDL_Texture* upload(Texture& texture);
 
-    // Brings the kept picture up to date where the list's damage says, and tells whether it changed. A
-    // picture of another size, or one that has been forgotten, is drawn whole. Where the renderer cannot keep
-    // a picture, a changed frame is drawn whole into the window.
+    // Brings the kept picture up to date where the list's damage says, and tells whether anything changed. A
+    // picture of another size, or one that has been forgotten, is drawn whole. A frame that changes most of
+    // the window is drawn whole into the window instead, as is every changed frame where no picture can be
+    // kept.
     bool update(const DrawList& list, const Damage& damage);
-    // Copies the kept picture to the window and shows it.
+    // Shows what the last update drew, copying the kept picture to the window if it was drawn there.
     void present();
     // The next update draws the whole picture: the window has lost its pixels, or the renderer its targets'.
-    void forget_picture() { _is_whole = false; }
+    void forget_picture() { _holder = Holder::none; }
     // Draws the whole list into a picture of that size instead of the window.
     Bitmap capture(const DrawList& list, int width, int height);
-    // The kept picture, for tests that compare it with a whole drawing.
-    Bitmap kept_picture();
+    // What the last update drew, before it is shown, for tests that compare it with a whole drawing.
+    Bitmap drawn_picture();
 
-    // For the benchmark, which compares draw() with bare calls.
+    // For the benchmark, which compares drawing with bare calls.
     SDL_Renderer* handle() const { return _sdl.get(); }
 
 private:
     struct KeptPicture;
+    enum class Holder { none, kept, window };
 
     // Into the current target: where no regions are given, all of it.
     void _draw(const DrawList& list, std::span<const PixelRect> regions = {},
@@ -57,8 +59,8 @@ private:
 
     std::shared_ptr<SDL_Renderer> _sdl;
     std::unique_ptr<KeptPicture> _kept;
-    // Whether the kept picture, or without one the window, shows the last list whole.
-    bool _is_whole = false;
+    // What holds the last list's whole picture.
+    Holder _holder = Holder::none;
     bool _cannot_keep = false;
     // Filtering premultiplied colours leaves no fringes. Only the software renderer cannot blend them.
     bool _premultiplied;

@@ -110,7 +110,7 @@ Bitmap Window::capture_frame(int width, int height) {
 Window::Drawings Window::draw_both_ways(int width, int height) {
     _list_frame({width, height});
     _renderer.update(_list, _damage.compare(_list, width, height));
-    return {_renderer.kept_picture(), _renderer.capture(_list, width, height)};
+    return {_renderer.drawn_picture(), _renderer.capture(_list, width, height)};
 }
 
 }  // namespace engine

@@ -32,10 +32,10 @@ public:
     // The frame as a window of that many pixels would show it at rest.
     Bitmap capture_frame(int width, int height);
 
-    // The frame drawn both ways at that many pixels, for tests that hold the first to the second: onto the
-    // picture kept from the frame before where it has changed, and whole.
+    // The frame drawn both ways at that many pixels, for tests that hold the first to the second: as it would
+    // be shown, where it has changed onto the picture kept from the frame before, and whole.
     struct Drawings {
-        Bitmap kept;
+        Bitmap shown;
         Bitmap whole;
     };
     Drawings draw_both_ways(int width, int height);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -34,6 +35,10 @@ std::uint64_t mix_bytes(std::uint64_t hash, const T& value) {
     return hash;
 }
 
+bool is_pending(const Texture& texture) {
+    return texture.changes && !texture.changes->empty();
+}
+
 // What a batch's quads share.
 std::uint64_t batch_hash(const DrawList::Batch& batch, const PixelRect& clip, std::uint64_t comparison) {
     std::uint64_t hash = mix(hash_seed, static_cast<std::uint64_t>(batch.blend));
@@ -43,7 +48,7 @@ std::uint64_t batch_hash(const DrawList::Batch& batch, const PixelRect& clip, st
         hash = mix(hash, texture->generation);
         // Pixels written since the last upload may be anywhere that the texture is drawn: no comparison has
         // seen the same number.
-        if (texture->changes && !texture->changes->empty()) hash = mix(hash, comparison);
+        if (is_pending(*texture)) hash = mix(hash, comparison);
     }
     return hash;
 }
@@ -59,6 +64,66 @@ PixelRect bounds_of(std::span<const Vertex> quad) {
     const int x = static_cast<int>(std::floor(left));
     const int y = static_cast<int>(std::floor(top));
     return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+}
+
+// A quad that hides all that lies beneath it, where it lies square to the target.
+struct Cover {
+    float left, top, right, bottom;
+    // The texture's pixels at those edges.
+    float left_u, top_v, right_u, bottom_v;
+};
+
+std::optional<Cover> cover_of(std::span<const Vertex> quad, const DrawList::Batch& batch) {
+    const Texture* const texture = batch.texture.get();
+    if (batch.blend != Blend::normal || (texture && (texture->opaque_blocks.empty() || is_pending(*texture))))
+        return {};
+    if (!std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; })) return {};
+    // Lower left, lower right, upper right, upper left, each edge along an axis.
+    const auto& [lower_left, lower_right, upper_right, upper_left] =
+        std::tie(quad[0].position, quad[1].position, quad[2].position, quad[3].position);
+    if (lower_left.y != lower_right.y || upper_left.y != upper_right.y || lower_left.x != upper_left.x ||
+        lower_right.x != upper_right.x)
+        return {};
+    const bool mirrored_x = lower_right.x < lower_left.x;
+    const bool mirrored_y = lower_left.y < upper_left.y;
+    const Vertex& left = mirrored_x ? quad[1] : quad[0];
+    const Vertex& right = mirrored_x ? quad[0] : quad[1];
+    const Vertex& top = mirrored_y ? quad[0] : quad[3];
+    const Vertex& bottom = mirrored_y ? quad[3] : quad[0];
+    const float width = texture ? static_cast<float>(texture->bitmap.width) : 0;
+    const float height = texture ? static_cast<float>(texture->bitmap.height) : 0;
+    return Cover{left.position.x,   top.position.y,    right.position.x,   bottom.position.y,
+                 left.uv.x * width, top.uv.y * height, right.uv.x * width, bottom.uv.y * height};
+}
+
+// Whether the part of the cover over `area` is opaque. Filtering reaches a pixel beyond it.
+bool hides(const Cover& cover, const PixelRect& area, const Texture* texture) {
+    if (area.x < cover.left || area.right() > cover.right || area.y < cover.top ||
+        area.bottom() > cover.bottom)
+        return false;
+    if (!texture) return true;
+    const auto u_at = [&](float x) {
+        return cover.left_u + (x - cover.left) / (cover.right - cover.left) * (cover.right_u - cover.left_u);
+    };
+    const auto v_at = [&](float y) {
+        return cover.top_v + (y - cover.top) / (cover.bottom - cover.top) * (cover.bottom_v - cover.top_v);
+    };
+    const auto [u_low, u_high] =
+        std::minmax({u_at(static_cast<float>(area.x)), u_at(static_cast<float>(area.right()))});
+    const auto [v_low, v_high] =
+        std::minmax({v_at(static_cast<float>(area.y)), v_at(static_cast<float>(area.bottom()))});
+    constexpr int block = DamageTracker::opacity_block;
+    const int columns = (texture->bitmap.width + block - 1) / block;
+    const int rows = (texture->bitmap.height + block - 1) / block;
+    const auto block_at = [](float texel, int count) {
+        return std::clamp(static_cast<int>(std::floor(texel)) / block, 0, count - 1);
+    };
+    for (int row = block_at(v_low - 1, rows); row <= block_at(v_high + 1, rows); ++row) {
+        for (int column = block_at(u_low - 1, columns); column <= block_at(u_high + 1, columns); ++column) {
+            if (!texture->opaque_blocks[static_cast<std::size_t>(row) * columns + column]) return false;
+        }
+    }
+    return true;
 }
 
 std::int64_t area(const PixelRect& rect) {
@@ -105,6 +170,21 @@ PixelRect pixels_inside(const Rect& box) {
     return {left, top, edge(box.right()) - left, edge(box.origin.y + box.size.height) - top};
 }
 
+void DamageTracker::note_opacity(Texture& texture) {
+    const Bitmap& bitmap = texture.bitmap;
+    if (texture.changes || bitmap.pixels.empty()) return;
+    const int columns = (bitmap.width + opacity_block - 1) / opacity_block;
+    const int rows = (bitmap.height + opacity_block - 1) / opacity_block;
+    texture.opaque_blocks.assign(static_cast<std::size_t>(columns) * rows, true);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Color* const row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (row[x].a != 255)
+                texture.opaque_blocks[(y / opacity_block) * columns + x / opacity_block] = false;
+        }
+    }
+}
+
 const Damage& DamageTracker::compare(const DrawList& list, int width, int height) {
     ++_comparisons;
     const bool same_size = width == _damage.width && height == _damage.height && !_last_tiles.empty();
@@ -148,10 +228,18 @@ void DamageTracker::_hash_tiles(const DrawList& list) {
             std::uint64_t hash = shared;
             for (const Vertex& corner : quad) hash = mix_bytes(hash, corner);
             hash = finish(hash);
+            const std::optional<Cover> cover = cover_of(quad, batch);
             for (int row = box.y / tile_side; row <= (box.bottom() - 1) / tile_side; ++row) {
                 std::uint64_t* const tiles = &_tiles[static_cast<std::size_t>(row) * _columns];
-                for (int column = box.x / tile_side; column <= (box.right() - 1) / tile_side; ++column)
+                for (int column = box.x / tile_side; column <= (box.right() - 1) / tile_side; ++column) {
+                    // What it hides no longer matters.
+                    const PixelRect tile =
+                        PixelRect{column * tile_side, row * tile_side, tile_side, tile_side}.intersection(
+                            target);
+                    if (cover && tile.intersection(clip) == tile && hides(*cover, tile, batch.texture.get()))
+                        tiles[column] = hash_seed;
                     tiles[column] = mix(std::rotl(tiles[column], 1), hash);
+                }
             }
         }
     }

@@ -41,7 +41,14 @@ public:
     // A side of the square tiles that are compared, in pixels.
     static constexpr int tile_side = 32;
     // More regions than this are merged, since each costs every batch that touches it one more call.
-    static constexpr std::size_t most_regions = 8;
+    static constexpr std::size_t most_regions = 32;
+
+    // A side of the squares of a texture's pixels whose opacity is noted.
+    static constexpr int opacity_block = 8;
+
+    // Notes which of the texture's blocks are opaque, while its pixels are at hand. Only a texture that does
+    // not change can hide what lies beneath it.
+    static void note_opacity(Texture& texture);
 
     // Compares the list with the one given last time. The first list, and one for a target of another size,
     // is damaged all over.

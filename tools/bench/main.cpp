@@ -67,6 +67,22 @@ double thread_milliseconds() {
     return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
 }
 
+// Of every thread: the software rasteriser draws on several.
+double process_milliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
+}
+
+// Screens that a player may leave open for long with nothing going on, and the share of one core that the
+// game may take there, where it has a budget of its own.
+struct AtRest {
+    std::string screen;  // none for the hub
+    std::optional<double> most_percent;
+};
+const std::vector<AtRest> screens_at_rest = {{"LoginUI", {}}, {"", {}}, {"BagLayer", 3}};
+constexpr float settling_seconds = 2;
+
 // Files and sounds.
 std::size_t files_read() {
     return Files::instance().read_count() + Audio::instance().load_count();
@@ -170,6 +186,29 @@ public:
                   concat("a frame of ", longest.own_work_ms, " ms that made ", longest.glyphs_made,
                          " glyphs and read ", longest.files_read, " files"),
                   "one frame");
+        }
+    }
+
+    // The processor time of a second's frames, all shown as the game shows them, in percent of one core.
+    void measure(const AtRest& subject, benchmark::State& state) {
+        _sign_in_once();
+        subject.screen.empty() ? driver::return_to_hub(_game) : driver::open_sample(_game, subject.screen);
+        for (long frame = 0; frame < std::lround(settling_seconds * frames_per_second); ++frame)
+            _time_frame();
+        _own_work_ms.clear();
+        std::vector<double> percents;
+        for (auto _ : state) {
+            const double start = process_milliseconds();
+            for (int frame = 0; frame < frames_per_second; ++frame) _time_frame();
+            // A second's frames in a second of time: each millisecond is a tenth of a percent.
+            percents.push_back((process_milliseconds() - start) / 10);
+            state.SetIterationTime(1);
+        }
+        const double percent = percentile(std::move(percents), 50);
+        state.counters = {{"percent_of_a_core", percent}, {"own_work_ms_p99", percentile(_own_work_ms, 99)}};
+        if (!_counted_only && subject.most_percent && percent > *subject.most_percent) {
+            _over(concat("at rest on ", subject.screen), concat(percent, "% of a core"),
+                  concat(*subject.most_percent, "%"));
         }
     }
 
@@ -399,6 +438,11 @@ int main(int argc, char** argv) try {
     }
     for (const bench::BenchScene* scene : bench::BenchScene::all()) {
         if (!scene->fill) add(scene);
+    }
+    for (const bench::AtRest& subject : bench::screens_at_rest) {
+        add_named("at_rest/" + (subject.screen.empty() ? "hub" : subject.screen),
+                  [&bench, &subject](benchmark::State& state) { bench.measure(subject, state); })
+            ->Iterations(5);
     }
     add_named("battles_memory", [&bench](benchmark::State& state) {
         bench.measure_memory_growth(state);

@@ -192,6 +192,8 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
     Node& clipper = scene->add<Panel>(Size{100, 50});
     clipper.set_clip(true).set_position({600, 500});
     clipper.add<Panel>(Size{300, 300}, red);
+    Image& behind_hole = add_image(framed(red, colors::white), {100, 400});
+    add_image(framed(colors::clear, grey), {100, 400});
     std::shared_ptr<Node> popup;
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
@@ -212,6 +214,10 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
         {"another part of it",
          [&] {
              sprite.set_picture(Picture{sheet, {{0.5f, 0}, {0.5f, 0.5f}}, {8, 8}});
+         }},
+        {"a move seen through a hole in what lies above",
+         [&] {
+             behind_hole.set_position({102, 401});
          }},
         {"a popup",
          [&] {
@@ -237,6 +243,7 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
          }},
         {"a blend", [&] { sprite.blend = Blend::add; }},
         {"another scene", [&] { Director::instance().replace_scene(make<Scene>()); }},
+        {"the scene before", [&] { Director::instance().replace_scene(scene); }},
     };
     const auto expect_alike = [&](const std::string& after, int width, int height) {
         Director::instance().run_frame(0);
@@ -244,15 +251,17 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
         // What the change set off may go on in the frame after it, and must stop.
         EXPECT_TRUE(drawn_alike(window.draw_both_ways(width, height))) << "the frame after " << after;
     };
+    // A frame that changes most of the window is drawn whole into it, and the kept picture is drawn again.
     expect_alike("the first frame", 960, 640);
     for (const auto& [name, change] : changes) {
-        if (name == "another scene") {
-            expect_alike("a resize", 1101, 734);
-            expect_alike("a denser window", 1920, 1280);
-        }
         change();
-        expect_alike(name, 1920, 1280);
+        expect_alike(name, 960, 640);
     }
+    // Only a window of that size is drawn into.
+    expect_alike("a resize", 1101, 734);
+    expect_alike("a denser window", 1920, 1280);
+    sprite.set_position({200, 200});
+    expect_alike("a move in the denser window", 1920, 1280);
 }
 
 }  // namespace
