@@ -9,9 +9,6 @@ namespace engine {
 namespace {
 
 constexpr int pixel_bytes = sizeof(Color);
-// Beyond this share of the pixels changed, drawing the frame whole into the window costs less than drawing
-// the changes into the kept picture and copying all of that to the window.
-constexpr double most_share_drawn_in_part = 0.9;
 constexpr int quad_corners[] = {0, 1, 2, 0, 2, 3};
 
 SDL_BlendMode blend_mode(Blend blend, bool premultiplied) {
@@ -57,12 +54,6 @@ Bitmap copy_of(const Bitmap& source, const Texture::Region& region) {
         part.pixels.insert(part.pixels.end(), row, row + region.width);
     }
     return part;
-}
-
-double share_of_target(const Damage& damage) {
-    double area = 0;
-    for (const PixelRect& region : damage.regions) area += static_cast<double>(region.width) * region.height;
-    return area / (static_cast<double>(damage.width) * damage.height);
 }
 
 SDL_Rect to_sdl(const PixelRect& rect) {
@@ -200,9 +191,7 @@ void Renderer::_convert(std::span<const Vertex> vertices) {
 bool Renderer::update(const DrawList& list, const Damage& damage) {
     const bool can_keep = _keep_picture(damage.width, damage.height);
     if (_holder != Holder::none && damage.regions.empty()) return false;
-    const Size window = output_size();
-    const bool fits_window = window.width == damage.width && window.height == damage.height;
-    if (!can_keep || (fits_window && share_of_target(damage) > most_share_drawn_in_part)) {
+    if (!can_keep) {
         // Straight into the window, which keeps nothing from one frame to the next.
         _draw(list);
         _holder = Holder::window;

@@ -29,9 +29,8 @@ public:
     SDL_Texture* upload(Texture& texture);
 
     // Brings the kept picture up to date where the list's damage says, and tells whether anything changed. A
-    // picture of another size, or one that has been forgotten, is drawn whole. A frame that changes most of
-    // the window is drawn whole into the window instead, as is every changed frame where no picture can be
-    // kept.
+    // picture of another size, or one that has been forgotten, is drawn whole. Where no picture can be kept,
+    // a changed frame is drawn whole into the window instead.
     bool update(const DrawList& list, const Damage& damage);
     // Shows what the last update drew, copying the kept picture to the window if it was drawn there.
     void present();
