@@ -96,12 +96,37 @@ std::optional<Cover> cover_of(std::span<const Vertex> quad, const DrawList::Batc
                  left.uv.x * width, top.uv.y * height, right.uv.x * width, bottom.uv.y * height};
 }
 
-// Whether the part of the cover over `area` is opaque. Filtering reaches a pixel beyond it.
-bool hides(const Cover& cover, const PixelRect& area, const Texture* texture) {
-    if (area.x < cover.left || area.right() > cover.right || area.y < cover.top ||
-        area.bottom() > cover.bottom)
-        return false;
-    if (!texture) return true;
+// Large textures have larger blocks, so that a question about a tile's worth of them stays cheap.
+int opacity_block_of(const Bitmap& bitmap) {
+    constexpr int most_blocks_a_side = 64;
+    return std::max(DamageTracker::opacity_block,
+                    (std::max(bitmap.width, bitmap.height) + most_blocks_a_side - 1) / most_blocks_a_side);
+}
+
+// Whether all the texture's pixels from `low` to `high` are opaque. Filtering reaches a pixel beyond them.
+bool is_opaque(const Texture& texture, Vec2 low, Vec2 high) {
+    if (texture.opaque_blocks.size() == 1) return texture.opaque_blocks.front();
+    const int block = opacity_block_of(texture.bitmap);
+    const int columns = (texture.bitmap.width + block - 1) / block;
+    const int rows = (texture.bitmap.height + block - 1) / block;
+    const auto block_at = [block](float texel, int count) {
+        return std::clamp(static_cast<int>(std::floor(texel)) / block, 0, count - 1);
+    };
+    for (int row = block_at(low.y - 1, rows); row <= block_at(high.y + 1, rows); ++row) {
+        for (int column = block_at(low.x - 1, columns); column <= block_at(high.x + 1, columns); ++column) {
+            if (!texture.opaque_blocks[static_cast<std::size_t>(row) * columns + column]) return false;
+        }
+    }
+    return true;
+}
+
+bool is_inside(const PixelRect& area, const Cover& cover) {
+    return area.x >= cover.left && area.right() <= cover.right && area.y >= cover.top &&
+           area.bottom() <= cover.bottom;
+}
+
+// Whether the part of the cover over `area`, which lies inside it, is opaque.
+bool hides(const Cover& cover, const PixelRect& area, const Texture& texture) {
     const auto u_at = [&](float x) {
         return cover.left_u + (x - cover.left) / (cover.right - cover.left) * (cover.right_u - cover.left_u);
     };
@@ -112,18 +137,7 @@ bool hides(const Cover& cover, const PixelRect& area, const Texture* texture) {
         std::minmax({u_at(static_cast<float>(area.x)), u_at(static_cast<float>(area.right()))});
     const auto [v_low, v_high] =
         std::minmax({v_at(static_cast<float>(area.y)), v_at(static_cast<float>(area.bottom()))});
-    constexpr int block = DamageTracker::opacity_block;
-    const int columns = (texture->bitmap.width + block - 1) / block;
-    const int rows = (texture->bitmap.height + block - 1) / block;
-    const auto block_at = [](float texel, int count) {
-        return std::clamp(static_cast<int>(std::floor(texel)) / block, 0, count - 1);
-    };
-    for (int row = block_at(v_low - 1, rows); row <= block_at(v_high + 1, rows); ++row) {
-        for (int column = block_at(u_low - 1, columns); column <= block_at(u_high + 1, columns); ++column) {
-            if (!texture->opaque_blocks[static_cast<std::size_t>(row) * columns + column]) return false;
-        }
-    }
-    return true;
+    return is_opaque(texture, {u_low, v_low}, {u_high, v_high});
 }
 
 std::int64_t area(const PixelRect& rect) {
@@ -173,16 +187,21 @@ PixelRect pixels_inside(const Rect& box) {
 void DamageTracker::note_opacity(Texture& texture) {
     const Bitmap& bitmap = texture.bitmap;
     if (texture.changes || bitmap.pixels.empty()) return;
-    const int columns = (bitmap.width + opacity_block - 1) / opacity_block;
-    const int rows = (bitmap.height + opacity_block - 1) / opacity_block;
+    const int block = opacity_block_of(bitmap);
+    const int columns = (bitmap.width + block - 1) / block;
+    const int rows = (bitmap.height + block - 1) / block;
     texture.opaque_blocks.assign(static_cast<std::size_t>(columns) * rows, true);
+    bool is_opaque_all_over = true;
     for (int y = 0; y < bitmap.height; ++y) {
         const Color* const row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
         for (int x = 0; x < bitmap.width; ++x) {
-            if (row[x].a != 255)
-                texture.opaque_blocks[(y / opacity_block) * columns + x / opacity_block] = false;
+            if (row[x].a == 255) continue;
+            texture.opaque_blocks[(y / block) * columns + x / block] = false;
+            is_opaque_all_over = false;
         }
     }
+    // One block stands for a texture that is opaque all over, which most questions are about.
+    if (is_opaque_all_over) texture.opaque_blocks.assign(1, true);
 }
 
 const Damage& DamageTracker::compare(const DrawList& list, int width, int height) {
@@ -229,6 +248,15 @@ void DamageTracker::_hash_tiles(const DrawList& list) {
             for (const Vertex& corner : quad) hash = mix_bytes(hash, corner);
             hash = finish(hash);
             const std::optional<Cover> cover = cover_of(quad, batch);
+            const Texture* const texture = batch.texture.get();
+            // Most covers are opaque all over, which one question settles for all their tiles.
+            const bool is_opaque_all_over =
+                cover &&
+                (!texture ||
+                 is_opaque(
+                     *texture,
+                     {std::min(cover->left_u, cover->right_u), std::min(cover->top_v, cover->bottom_v)},
+                     {std::max(cover->left_u, cover->right_u), std::max(cover->top_v, cover->bottom_v)}));
             for (int row = box.y / tile_side; row <= (box.bottom() - 1) / tile_side; ++row) {
                 std::uint64_t* const tiles = &_tiles[static_cast<std::size_t>(row) * _columns];
                 for (int column = box.x / tile_side; column <= (box.right() - 1) / tile_side; ++column) {
@@ -236,7 +264,8 @@ void DamageTracker::_hash_tiles(const DrawList& list) {
                     const PixelRect tile =
                         PixelRect{column * tile_side, row * tile_side, tile_side, tile_side}.intersection(
                             target);
-                    if (cover && tile.intersection(clip) == tile && hides(*cover, tile, batch.texture.get()))
+                    if (cover && tile.intersection(clip) == tile && is_inside(tile, *cover) &&
+                        (is_opaque_all_over || hides(*cover, tile, *texture)))
                         tiles[column] = hash_seed;
                     tiles[column] = mix(std::rotl(tiles[column], 1), hash);
                 }

@@ -43,7 +43,7 @@ public:
     // More regions than this are merged, since each costs every batch that touches it one more call.
     static constexpr std::size_t most_regions = 32;
 
-    // A side of the squares of a texture's pixels whose opacity is noted.
+    // A side of the smallest squares of a texture's pixels whose opacity is noted.
     static constexpr int opacity_block = 8;
 
     // Notes which of the texture's blocks are opaque, while its pixels are at hand. Only a texture that does

@@ -82,6 +82,11 @@ TEST_F(DamageTest, WhatAnOpaqueQuadHidesChangesNothing) {
     EXPECT_TRUE(holds(regions, in_the_hole));
     EXPECT_FALSE(holds(regions, {100, 100}));
 
+    const auto opaque = std::make_shared<Texture>(Bitmap{4, 4, std::vector(16, colors::white)});
+    DamageTracker::note_opacity(*opaque);
+    compare({{100, 100}}, opaque);
+    EXPECT_THAT(compare({{103, 100}}, opaque).regions, testing::IsEmpty()) << "under an opaque cover";
+
     compare({{100, 100}}, cover, colors::white.faded(0.99f));
     EXPECT_TRUE(holds(compare({{103, 100}}, cover, colors::white.faded(0.99f)).regions, {100, 100}))
         << "seen through a faded cover";
