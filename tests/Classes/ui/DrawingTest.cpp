@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr float battle_seconds = 12;
-constexpr float dense_battle_seconds = 3;
+// Every frame is drawn twice and read back, which under the sanitizers takes its time.
+constexpr float battle_seconds = 8;
+constexpr float dense_battle_seconds = 2;
 
 using BusiestBattle = BattleTest;
 
@@ -27,8 +28,9 @@ TEST_F(BusiestBattle, IsDrawnFrameByFrameAsAWholeDrawingWould) {
 
 using NewRole = SandboxTest;
 
+// The long story in a small window.
 TEST_F(NewRole, IsDrawnFrameByFrameThroughTheStoryAndTheFirstGuide) {
-    EveryFrameDrawnBothWays drawings(*this);
+    EveryFrameDrawnBothWays drawings(*this, {480, 320});
     driver::sign_in(*this, "newcomer");
     tap("LoginUI/Button_login");
     until("CreateRoleUI");
