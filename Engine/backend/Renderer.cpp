@@ -189,6 +189,8 @@ void Renderer::_convert(std::span<const Vertex> vertices) {
 }
 
 bool Renderer::update(const DrawList& list, const Damage& damage) {
+    // A window on its way to being minimised may have no pixels for a frame.
+    if (damage.width <= 0 || damage.height <= 0) return false;
     const bool can_keep = _keep_picture(damage.width, damage.height);
     if (_holder != Holder::none && damage.regions.empty()) return false;
     if (!can_keep) {
