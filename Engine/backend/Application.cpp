@@ -41,12 +41,19 @@ public:
 private:
     void _handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) _director.end();
+        // The window shows only frames that change something, so what it has lost must be shown again.
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+            _window.show_whole();
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED: _set_background(true); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN: _set_background(false); break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    _set_background(false);
+                    _window.show_whole();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED: _window.show_whole(); break;
             }
         }
         _input.handle(event, _window.pointer_viewport());

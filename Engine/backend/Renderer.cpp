@@ -56,12 +56,8 @@ Bitmap copy_of(const Bitmap& source, const Texture::Region& region) {
     return part;
 }
 
-// A pixel is inside if its middle is, as for triangles.
-SDL_Rect to_pixels(const Rect& box) {
-    const auto edge = [](float at) { return static_cast<int>(std::ceil(at - 0.5f)); };
-    const int left = edge(box.left());
-    const int top = edge(box.origin.y);
-    return {left, top, edge(box.right()) - left, edge(box.origin.y + box.size.height) - top};
+SDL_Rect to_sdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
 }
 
 // What `paint` draws onto a picture of that size; all clear if the renderer cannot make one.
@@ -141,6 +137,12 @@ std::shared_ptr<SDL_Renderer> create_renderer(SDL_Window* window, bool wait_for_
 
 }  // namespace
 
+struct Renderer::KeptPicture {
+    sdl::Owned<SDL_Texture, SDL_DestroyTexture> texture;
+    int width;
+    int height;
+};
+
 Renderer::Renderer(SDL_Window* window, bool wait_for_refresh)
     : _sdl(create_renderer(window, wait_for_refresh)),
       _premultiplied(SDL_SetRenderDrawBlendMode(handle(), blend_mode(Blend::normal, true)) == 0) {}
@@ -160,6 +162,7 @@ SDL_Texture* Renderer::upload(Texture& texture) {
     auto& uploaded = static_cast<UploadedTexture&>(*texture.uploaded);
 
     if (is_new) {
+        DamageTracker::note_opacity(texture);
         uploaded.write(
             {bitmap.width, bitmap.height, texture.changes ? bitmap.pixels : std::move(bitmap.pixels)}, 0, 0);
     } else if (texture.changes) {
@@ -185,31 +188,107 @@ void Renderer::_convert(std::span<const Vertex> vertices) {
     }
 }
 
-void Renderer::draw(const DrawList& list) {
-    SDL_SetRenderDrawColor(handle(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(handle());
-    _convert(list.vertices());
-    for (const DrawList::Batch& batch : list.batches()) {
-        SDL_Texture* const texture = batch.texture ? upload(*batch.texture) : nullptr;
-        const SDL_Rect clip = to_pixels(batch.clip);
-        if ((batch.texture && !texture) || SDL_RectEmpty(&clip)) continue;
+bool Renderer::update(const DrawList& list, const Damage& damage) {
+    // A window on its way to being minimised may have no pixels for a frame.
+    if (damage.width <= 0 || damage.height <= 0) return false;
+    const bool can_keep = _keep_picture(damage.width, damage.height);
+    if (_holder != Holder::none && damage.regions.empty()) return false;
+    if (!can_keep) {
+        // Straight into the window, which keeps nothing from one frame to the next.
+        _draw(list);
+        _holder = Holder::window;
+        return true;
+    }
+    SDL_SetRenderTarget(handle(), _kept->texture.get());
+    _holder == Holder::kept ? _draw(list, damage.regions, damage.batch_bounds) : _draw(list);
+    SDL_SetRenderTarget(handle(), nullptr);
+    _holder = Holder::kept;
+    return true;
+}
 
-        const SDL_BlendMode mode = blend_mode(batch.blend, _premultiplied);
-        texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(handle(), mode);
-        SDL_RenderSetClipRect(handle(), &clip);
-        SDL_RenderGeometry(handle(), texture, &_vertices[batch.first_vertex],
-                           static_cast<int>(batch.vertex_count), _indices.data(),
-                           static_cast<int>(batch.vertex_count / 4 * std::size(quad_corners)));
+bool Renderer::_keep_picture(int width, int height) {
+    if (_kept && _kept->width == width && _kept->height == height) return true;
+    if (_cannot_keep) return false;
+    _holder = Holder::none;
+    _kept.reset();
+    sdl::Owned<SDL_Texture, SDL_DestroyTexture> texture(
+        SDL_CreateTexture(handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!texture) {
+        log::warning("drawing every changed frame whole, since the picture cannot be kept: ", SDL_GetError());
+        _cannot_keep = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    _kept = std::make_unique<KeptPicture>(KeptPicture{std::move(texture), width, height});
+    return true;
+}
+
+void Renderer::_draw(const DrawList& list, std::span<const PixelRect> regions,
+                     std::span<const PixelRect> batch_bounds) {
+    _convert(list.vertices());
+    SDL_SetRenderDrawColor(handle(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    if (regions.empty()) {
+        SDL_RenderClear(handle());
+        _draw_batches(list, {}, {});
+    }
+    for (const PixelRect& region : regions) {
+        // Clearing would ignore the clip.
+        const SDL_Rect area = to_sdl(region);
+        SDL_RenderSetClipRect(handle(), &area);
+        SDL_SetRenderDrawBlendMode(handle(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(handle(), &area);
+        _draw_batches(list, region, batch_bounds);
     }
     SDL_RenderSetClipRect(handle(), nullptr);
 }
 
+void Renderer::_draw_batches(const DrawList& list, const PixelRect& region,
+                             std::span<const PixelRect> batch_bounds) {
+    const std::span<const DrawList::Batch> batches = list.batches();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        PixelRect clip = pixels_inside(batch.clip);
+        if (!batch_bounds.empty()) {
+            if (batch_bounds[index].intersection(region).is_empty()) continue;
+            clip = clip.intersection(region);
+        }
+        SDL_Texture* const texture = batch.texture ? upload(*batch.texture) : nullptr;
+        if ((batch.texture && !texture) || clip.is_empty()) continue;
+
+        const SDL_BlendMode mode = blend_mode(batch.blend, _premultiplied);
+        texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(handle(), mode);
+        const SDL_Rect area = to_sdl(clip);
+        SDL_RenderSetClipRect(handle(), &area);
+        SDL_RenderGeometry(handle(), texture, &_vertices[batch.first_vertex],
+                           static_cast<int>(batch.vertex_count), _indices.data(),
+                           static_cast<int>(batch.vertex_count / 4 * std::size(quad_corners)));
+    }
+}
+
 void Renderer::present() {
+    if (_holder == Holder::kept) {
+        const SDL_Rect area{0, 0, _kept->width, _kept->height};
+        SDL_RenderCopy(handle(), _kept->texture.get(), nullptr, &area);
+    }
     SDL_RenderPresent(handle());
 }
 
 Bitmap Renderer::capture(const DrawList& list, int width, int height) {
-    return paint_offscreen(handle(), width, height, [&] { draw(list); });
+    return paint_offscreen(handle(), width, height, [&] { _draw(list); });
+}
+
+Bitmap Renderer::drawn_picture() {
+    const bool kept = _holder == Holder::kept;
+    const Size size = kept ? Size{_kept->width, _kept->height} : output_size();
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    Bitmap bitmap{width, height, std::vector(static_cast<std::size_t>(width) * height, colors::clear)};
+    if (kept) SDL_SetRenderTarget(handle(), _kept->texture.get());
+    SDL_RenderReadPixels(handle(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                         width * pixel_bytes);
+    SDL_SetRenderTarget(handle(), nullptr);
+    return bitmap;
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
-// Draws draw lists with SDL, one call a batch. Textures may outlive it.
+// Draws draw lists with SDL, one call a batch, onto a picture that it keeps between frames and copies to the
+// window: a frame draws again only where it changed. Textures may outlive it.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "Engine/scene/DrawList.h"
+#include "Engine/scene/Damage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -27,18 +28,39 @@ public:
     // Drawing does this too. Gives none for a texture that cannot be drawn.
     SDL_Texture* upload(Texture& texture);
 
-    void draw(const DrawList& list);
+    // Brings the kept picture up to date where the list's damage says, and tells whether anything changed. A
+    // picture of another size, or one that has been forgotten, is drawn whole. Where no picture can be kept,
+    // a changed frame is drawn whole into the window instead.
+    bool update(const DrawList& list, const Damage& damage);
+    // Shows what the last update drew, copying the kept picture to the window if it was drawn there.
     void present();
-    // Draws into a picture of that size instead of the window.
+    // The next update draws the whole picture: the window has lost its pixels, or the renderer its targets'.
+    void forget_picture() { _holder = Holder::none; }
+    // Draws the whole list into a picture of that size instead of the window.
     Bitmap capture(const DrawList& list, int width, int height);
+    // What the last update drew, before it is shown, for tests that compare it with a whole drawing.
+    Bitmap drawn_picture();
 
-    // For the benchmark, which compares draw() with bare calls.
+    // For the benchmark, which compares drawing with bare calls.
     SDL_Renderer* handle() const { return _sdl.get(); }
 
 private:
+    struct KeptPicture;
+    enum class Holder { none, kept, window };
+
+    // Into the current target: where no regions are given, all of it.
+    void _draw(const DrawList& list, std::span<const PixelRect> regions = {},
+               std::span<const PixelRect> batch_bounds = {});
+    void _draw_batches(const DrawList& list, const PixelRect& region,
+                       std::span<const PixelRect> batch_bounds);
     void _convert(std::span<const Vertex> vertices);
+    bool _keep_picture(int width, int height);
 
     std::shared_ptr<SDL_Renderer> _sdl;
+    std::unique_ptr<KeptPicture> _kept;
+    // What holds the last list's whole picture.
+    Holder _holder = Holder::none;
+    bool _cannot_keep = false;
     // Filtering premultiplied colours leaves no fringes. Only the software renderer cannot blend them.
     bool _premultiplied;
     std::vector<SDL_Vertex> _vertices;

@@ -105,8 +105,9 @@ void Window::show_frame() {
     const Size pixels = _renderer.output_size();
     _follow_density(pixels);
     _list_frame(pixels);
-    _renderer.draw(_list);
-    _renderer.present();
+    const Damage& damage =
+        _damage.compare(_list, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    if (_renderer.update(_list, damage)) _renderer.present();
 }
 
 Bitmap Window::capture_frame(int width, int height) {
@@ -114,6 +115,13 @@ Bitmap Window::capture_frame(int width, int height) {
     // A scaled text turns sharp once it has kept its scale for a few drawings.
     for (int drawing = 0; drawing < TextBlock::drawings_at_rest; ++drawing) _list_frame({width, height});
     return _renderer.capture(_list, width, height);
+}
+
+Window::Drawings Window::draw_both_ways(int width, int height) {
+    _follow_density({width, height});
+    _list_frame({width, height});
+    _renderer.update(_list, _damage.compare(_list, width, height));
+    return {_renderer.drawn_picture(), _renderer.capture(_list, width, height)};
 }
 
 }  // namespace engine

@@ -24,10 +24,22 @@ public:
     // In the units of mouse positions, which on a dense screen are larger than pixels.
     Viewport pointer_viewport() const;
 
+    // Draws what has changed since the frame before, and shows it; a frame that changes nothing is not shown.
     // Pictures follow the window's density as it is resized or moved to another screen.
     void show_frame();
+    // The next frame is drawn and shown whole, since the window has lost its pixels (uncovered, mapped again)
+    // or the renderer its targets'.
+    void show_whole() { _renderer.forget_picture(); }
     // The frame as a window of that many pixels would show it at rest, pictures at that window's density.
     Bitmap capture_frame(int width, int height);
+
+    // The frame drawn both ways at that many pixels, for tests that hold the first to the second: as it would
+    // be shown, where it has changed onto the picture kept from the frame before, and whole.
+    struct Drawings {
+        Bitmap shown;
+        Bitmap whole;
+    };
+    Drawings draw_both_ways(int width, int height);
 
 private:
     struct Native;
@@ -41,6 +53,7 @@ private:
     Subscription _uploads;
     DrawList _list;
     int _density = 0;  // of the pictures, as the window last asked for it
+    DamageTracker _damage;
 };
 
 }  // namespace engine

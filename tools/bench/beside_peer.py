@@ -7,9 +7,11 @@ Usage: beside_peer.py BUILD-FOLDER [PEER-PROGRAM]"""
 import contextlib
 import os
 import sys
+import tempfile
 import time
+from pathlib import Path
 
-from minimised import game_at_hub  # which puts the helpers of tests/window on the path
+from at_rest import game_at_sign_in, sign_in  # which puts the helpers of tests/window on the path
 
 from desktop import Program
 
@@ -41,7 +43,9 @@ def settled_mib(pid):
 def main():
     peer_program = sys.argv[2] if len(sys.argv) > 2 else PEER
     with contextlib.ExitStack() as stack:
-        home, display, game = game_at_hub(stack, "ninefold-beside-peer-")
+        home = Path(stack.enter_context(tempfile.TemporaryDirectory(prefix="ninefold-beside-peer-")))
+        display, game = game_at_sign_in(stack, home)
+        sign_in(game)
         (home / "peer").mkdir()
         peer = stack.enter_context(Program(peer_program, "-r", "960x640", "-w", "--nosound", env={
             **os.environ, "HOME": str(home / "peer"), "XDG_CONFIG_HOME": str(home / "peer/config"),

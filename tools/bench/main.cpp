@@ -12,9 +12,9 @@
 #include "Engine/scene/PictureCache.h"
 #include "Engine/text/GlyphAtlas.h"
 #include "tools/bench/BareReplay.h"
-#include "tools/bench/Battles.h"
 #include "tools/bench/BenchScene.h"
 #include "tools/bench/Memory.h"
+#include "tools/driver/Battles.h"
 #include "tools/driver/Harness.h"
 #include "tools/driver/PrivateSandbox.h"
 #include "tools/driver/Screens.h"
@@ -27,6 +27,8 @@ namespace {
 using namespace engine;
 
 constexpr int warm_up_frames = 3;
+constexpr int design_width = static_cast<int>(design_size.width);
+constexpr int design_height = static_cast<int>(design_size.height);
 constexpr double frame_ms = 1000.0 / 60;
 
 // Resident memory at the hub, above that of a bare SDL window: after signing in, and once every screen has
@@ -66,6 +68,22 @@ double thread_milliseconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
 }
+
+// Of every thread: the software rasteriser draws on several.
+double process_milliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
+}
+
+// Screens that a player may leave open for long with nothing going on, and the share of one core that the
+// game may take there, where it has a budget of its own.
+struct AtRest {
+    std::string screen;  // none for the hub
+    std::optional<double> most_percent;
+};
+const std::vector<AtRest> screens_at_rest = {{"LoginUI", {}}, {"", {}}, {"BagLayer", 3}};
+constexpr float settling_seconds = 2;
 
 // Files and sounds.
 std::size_t files_read() {
@@ -173,6 +191,29 @@ public:
         }
     }
 
+    // The processor time of a second's frames, all shown as the game shows them, in percent of one core.
+    void measure(const AtRest& subject, benchmark::State& state) {
+        _sign_in_once();
+        subject.screen.empty() ? driver::return_to_hub(_game) : driver::open_sample(_game, subject.screen);
+        for (long frame = 0; frame < std::lround(settling_seconds * frames_per_second); ++frame)
+            _time_frame();
+        _own_work_ms.clear();
+        std::vector<double> percents;
+        for (auto _ : state) {
+            const double start = process_milliseconds();
+            for (int frame = 0; frame < frames_per_second; ++frame) _time_frame();
+            // A second's frames in a second of time: each millisecond is a tenth of a percent.
+            percents.push_back((process_milliseconds() - start) / 10);
+            state.SetIterationTime(1);
+        }
+        const double percent = percentile(std::move(percents), 50);
+        state.counters = {{"percent_of_a_core", percent}, {"own_work_ms_p99", percentile(_own_work_ms, 99)}};
+        if (!_counted_only && subject.most_percent && percent > *subject.most_percent) {
+            _over(concat("at rest on ", subject.screen), concat(percent, "% of a core"),
+                  concat(*subject.most_percent, "%"));
+        }
+    }
+
     void measure_hub_memory(benchmark::State& state, const std::string& what, double most_mib) {
         const double bare_mib = bare_window_mib();
         _sign_in_once();
@@ -206,7 +247,7 @@ public:
     void measure_memory_growth(benchmark::State& state) {
         _sign_in_once();
         driver::return_to_hub(_game);
-        const std::vector<FightRecord> records = busy_battles(Player::instance()->id);
+        const std::vector<FightRecord> records = driver::busy_battles(Player::instance()->id);
         std::vector<double> mib;
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
@@ -296,7 +337,7 @@ private:
 
     void _play_battle(const FightRecord& record) {
         const auto scene = make<Scene>();
-        FightUI& battle = add_battle(*scene, record);
+        FightUI& battle = driver::add_battle(*scene, record);
         Director::instance().replace_scene(scene);
         _game.frame();
         Director::instance().set_time_scale(battle_time_scale);
@@ -312,10 +353,13 @@ private:
         _game.take_sounds();
     }
 
-    void _do_own_work() {
+    // The comparison with the frame before is part of it.
+    const Damage& _do_own_work() {
         const double start = thread_milliseconds();
         _update_and_list();
+        const Damage& damage = _damage.compare(_list, design_width, design_height);
         _own_work_ms.push_back(thread_milliseconds() - start);
+        return damage;
     }
 
     // In real time: the engine's clock is the harness's.
@@ -346,10 +390,8 @@ private:
     // Counting needs no pixels.
     double _time_frame() {
         return _time([this] {
-            _do_own_work();
-            if (_counted_only) return;
-            _window.renderer().draw(_list);
-            _window.renderer().present();
+            const Damage& damage = _do_own_work();
+            if (!_counted_only && _window.renderer().update(_list, damage)) _window.renderer().present();
         });
     }
 
@@ -372,6 +414,7 @@ private:
     driver::PrivateSandbox _servers{_game, _profile.path()};
     bool _signed_in = false;
     DrawList _list;
+    DamageTracker _damage;
     std::vector<double> _own_work_ms;  // of each frame
     std::map<const BenchScene*, Result> _results;
     std::map<const BenchOpening*, bool> _slow_openings;
@@ -414,6 +457,11 @@ int main(int argc, char** argv) try {
     })->Iterations(engine::frames_per_second);
     for (const bench::BenchScene* scene : bench::BenchScene::all()) {
         if (!scene->fill) add(scene);
+    }
+    for (const bench::AtRest& subject : bench::screens_at_rest) {
+        add_named("at_rest/" + (subject.screen.empty() ? "hub" : subject.screen),
+                  [&bench, &subject](benchmark::State& state) { bench.measure(subject, state); })
+            ->Iterations(5);
     }
     add_named("battles_memory", [&bench](benchmark::State& state) {
         bench.measure_memory_growth(state);

@@ -215,9 +215,13 @@ std::vector<std::string> Harness::texts(const Path& path) {
     return texts_below(_find(path));
 }
 
-Bitmap Harness::pixels(Size window) {
+Window& Harness::window() {
     if (!_window) _window = std::make_unique<Window>(Window::Offscreen{});
-    return _window->capture_frame(static_cast<int>(window.width), static_cast<int>(window.height));
+    return *_window;
+}
+
+Bitmap Harness::pixels(Size size) {
+    return window().capture_frame(static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
 void Harness::save_shot(const std::filesystem::path& file, Size window, Place place) {

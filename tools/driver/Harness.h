@@ -134,6 +134,8 @@ public:
         return _host_calls.take(prefix);
     }
 
+    // Out of sight, opened when first asked for.
+    engine::Window& window();
     // The frame as a window of that many pixels would show it.
     engine::Bitmap pixels(engine::Size window = engine::design_size);
     void save_shot(const std::filesystem::path& file, engine::Size window = engine::design_size,

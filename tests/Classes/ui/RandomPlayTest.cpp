@@ -1,8 +1,10 @@
 // Starts on every screen and plays at random from there. A crash, any complaint in the log, or a screen that
-// cannot be left for the hub afterwards, fails.
-// NINEFOLD_RANDOM_INPUTS and NINEFOLD_RANDOM_SEED ask for a longer or another run.
+// cannot be left for the hub afterwards, fails; so does a frame that is not drawn as a whole drawing would
+// draw it. NINEFOLD_RANDOM_INPUTS, NINEFOLD_RANDOM_DRAWN_INPUTS and NINEFOLD_RANDOM_SEED ask for a longer or
+// another run.
 #include <random>
 
+#include "tests/support/EveryFrameDrawn.h"
 #include "tests/support/HubTest.h"
 #include "tools/driver/Screens.h"
 
@@ -77,6 +79,15 @@ TEST_P(RandomPlay, DoesNoHarm) {
         not_left_by_closing.contains(GetParam()) && (shows(GetParam()) || !shows("MainUI"));
     if (!set_aside) leave_to_hub();
     log.take("no battle in fight_playback");  // the test panel's replay button, with nothing to replay
+}
+
+// In a small window, since every frame is drawn twice and read back.
+TEST_P(RandomPlay, IsDrawnFrameByFrameAsAWholeDrawingWould) {
+    driver::open_sample(*this, GetParam());
+    EveryFrameDrawnBothWays drawings(*this, {480, 320});
+    for (int left = setting("NINEFOLD_RANDOM_DRAWN_INPUTS", 10); left > 0; --left) play_one_input();
+    drawings.compare();
+    log.take("no battle in fight_playback");
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(driver::screen_names()),

@@ -8,6 +8,7 @@
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/Text.h"
 #include "tests/support/BakedFonts.h"
+#include "tests/support/Drawings.h"
 #include "tests/support/LogWatch.h"
 #include "tools/support/TempFolder.h"
 
@@ -41,9 +42,11 @@ class Glimmer : public Image {
 public:
     using Image::Image;
 
+    Blend blend = Blend::add;
+
 private:
     void draw(DrawList& list, const DrawState& state) override {
-        list.add_picture(picture(), {{}, size()}, state, color(), {}, Blend::add);
+        list.add_picture(picture(), {{}, size()}, state, color(), {}, blend);
     }
 };
 
@@ -175,6 +178,92 @@ TEST_P(RendererTest, AGlowLiesBehindTheLettersAndFadesOutwards) {
     EXPECT_GT(near.r, far.r);
     EXPECT_GT(far.r, 0);
     EXPECT_EQ(pixel(frame, 540, 320), colors::black);
+}
+
+TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
+    use_baked_fonts();
+    scene->add<Panel>(design_size, grey);
+    auto& sprite = static_cast<Glimmer&>(add_image<Glimmer>(framed(red, grey), {100, 100}));
+    sprite.blend = Blend::normal;
+    const auto sheet = std::make_shared<Texture>(framed(colors::white, red));
+    sheet->changes.emplace();
+    Image& from_sheet = scene->add<Image>(Picture{.texture = sheet, .size = {8, 8}});
+    from_sheet.set_position({300, 100}).set_scale(5);
+    Text& label = scene->add<Text>("12", TextStyle{.size = 30});
+    label.set_position({500, 300});
+    Node& clipper = scene->add<Panel>(Size{100, 50});
+    clipper.set_clip(true).set_position({600, 500});
+    clipper.add<Panel>(Size{300, 300}, red);
+    Image& behind_hole = add_image(framed(red, colors::white), {100, 400});
+    add_image(framed(colors::clear, grey), {100, 400});
+    std::shared_ptr<Node> popup;
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"a move",
+         [&] {
+             sprite.set_position({103.5f, 120});
+         }},
+        {"a fade", [&] { sprite.set_opacity(100); }},
+        {"a colour",
+         [&] {
+             sprite.set_color({0, 200, 0});
+         }},
+        {"another texture",
+         [&] {
+             sprite.set_picture(Picture{.texture = sheet, .size = {8, 8}});
+         }},
+        {"another part of it",
+         [&] {
+             sprite.set_picture(Picture{sheet, {{0.5f, 0}, {0.5f, 0.5f}}, {8, 8}});
+         }},
+        {"a move seen through a hole in what lies above",
+         [&] {
+             behind_hole.set_position({102, 401});
+         }},
+        {"a popup",
+         [&] {
+             popup = scene->add<Panel>(Size{300, 200}, red.faded(0.5f)).shared_from_this();
+         }},
+        {"the popup gone", [&] { popup->remove(); }},
+        {"a text of the same width", [&] { label.set_text("21"); }},
+        {"a text typed on", [&] { label.set_text("21a"); }},
+        {"a sheet written again where it is drawn",
+         [&] {
+             sheet->bitmap.pixels.assign(sheet->bitmap.pixels.size(), colors::white);
+             sheet->changes->push_back({0, 0, 16, 16});
+         }},
+        {"a texture's pixels replaced",
+         [&] { sprite.picture().texture->replace(framed(colors::black, colors::white)); }},
+        {"a clip that moves",
+         [&] {
+             clipper.set_position({620, 480});
+         }},
+        {"a clip that grows over what stays",
+         [&] {
+             clipper.set_size({102, 51});
+         }},
+        {"a blend", [&] { sprite.blend = Blend::add; }},
+        {"another scene", [&] { Director::instance().replace_scene(make<Scene>()); }},
+        {"the scene before", [&] { Director::instance().replace_scene(scene); }},
+    };
+    const auto expect_alike = [&](const std::string& after, int width, int height) {
+        Director::instance().run_frame(0);
+        EXPECT_TRUE(drawn_alike(window.draw_both_ways(width, height))) << "after " << after;
+        // What the change set off may go on in the frame after it, and must stop.
+        EXPECT_TRUE(drawn_alike(window.draw_both_ways(width, height))) << "the frame after " << after;
+    };
+    // A frame that changes most of the window is drawn whole into it, and the kept picture is drawn again.
+    expect_alike("the first frame", 960, 640);
+    for (const auto& [name, change] : changes) {
+        change();
+        expect_alike(name, 960, 640);
+    }
+    // Only a window of that size is drawn into.
+    expect_alike("a resize", 1101, 734);
+    expect_alike("a denser window", 1920, 1280);
+    sprite.set_position({200, 200});
+    expect_alike("a move in the denser window", 1920, 1280);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "tools/bench/Battles.h"
+#include "tools/driver/Battles.h"
 
 #include "Classes/model/Player.h"
 #include "Classes/ui/battle/FightAssets.h"
 #include "Classes/ui/battle/FightUI.h"
 #include "tools/support/Teams.h"
 
-namespace bench {
+namespace driver {
 namespace {
 
 constexpr int level = 40;
@@ -44,4 +44,4 @@ FightUI& add_battle(engine::Scene& scene, const FightRecord& record) {
     return scene.add<FightUI>(record, FightUI::Occasion{.background = 1});
 }
 
-}  // namespace bench
+}  // namespace driver

@@ -1,0 +1,319 @@
+#include "Engine/scene/Damage.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace engine {
+namespace {
+
+constexpr std::uint64_t hash_seed = 0xcbf29ce484222325;
+constexpr std::uint64_t hash_prime = 0x100000001b3;
+
+// Order matters: the same quads drawn in another order may make another picture.
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+    return (hash ^ value) * hash_prime;
+}
+
+// Spreads every bit of a quad's hash over the whole word, so that mixing two of them into a tile loses none.
+std::uint64_t finish(std::uint64_t hash) {
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccd;
+    hash ^= hash >> 33;
+    hash *= 0xc4ceb9fe1a85ec53;
+    return hash ^ (hash >> 33);
+}
+
+template <class T>
+std::uint64_t mix_bytes(std::uint64_t hash, const T& value) {
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    std::uint32_t words[sizeof(T) / sizeof(std::uint32_t)];
+    std::memcpy(words, &value, sizeof(T));
+    for (const std::uint32_t word : words) hash = mix(hash, word);
+    return hash;
+}
+
+bool is_pending(const Texture& texture) {
+    return texture.changes && !texture.changes->empty();
+}
+
+// What a batch's quads share.
+std::uint64_t batch_hash(const DrawList::Batch& batch, const PixelRect& clip, std::uint64_t comparison) {
+    std::uint64_t hash = mix(hash_seed, static_cast<std::uint64_t>(batch.blend));
+    hash = mix_bytes(hash, clip);
+    if (const Texture* texture = batch.texture.get()) {
+        hash = mix(hash, reinterpret_cast<std::uintptr_t>(texture));
+        hash = mix(hash, texture->generation);
+        // Pixels written since the last upload may be anywhere that the texture is drawn: no comparison has
+        // seen the same number.
+        if (is_pending(*texture)) hash = mix(hash, comparison);
+    }
+    return hash;
+}
+
+PixelRect bounds_of(std::span<const Vertex> quad) {
+    float left = quad[0].position.x, right = left, top = quad[0].position.y, bottom = top;
+    for (const Vertex& corner : quad.subspan(1)) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y);
+        bottom = std::max(bottom, corner.position.y);
+    }
+    const int x = static_cast<int>(std::floor(left));
+    const int y = static_cast<int>(std::floor(top));
+    return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+}
+
+// A quad that hides all that lies beneath it, where it lies square to the target.
+struct Cover {
+    float left, top, right, bottom;
+    // The texture's pixels at those edges.
+    float left_u, top_v, right_u, bottom_v;
+};
+
+std::optional<Cover> cover_of(std::span<const Vertex> quad, const DrawList::Batch& batch) {
+    const Texture* const texture = batch.texture.get();
+    if (batch.blend != Blend::normal || (texture && (texture->opaque_blocks.empty() || is_pending(*texture))))
+        return {};
+    if (!std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; })) return {};
+    // Lower left, lower right, upper right, upper left, each edge along an axis.
+    const auto& [lower_left, lower_right, upper_right, upper_left] =
+        std::tie(quad[0].position, quad[1].position, quad[2].position, quad[3].position);
+    if (lower_left.y != lower_right.y || upper_left.y != upper_right.y || lower_left.x != upper_left.x ||
+        lower_right.x != upper_right.x)
+        return {};
+    const bool mirrored_x = lower_right.x < lower_left.x;
+    const bool mirrored_y = lower_left.y < upper_left.y;
+    const Vertex& left = mirrored_x ? quad[1] : quad[0];
+    const Vertex& right = mirrored_x ? quad[0] : quad[1];
+    const Vertex& top = mirrored_y ? quad[0] : quad[3];
+    const Vertex& bottom = mirrored_y ? quad[3] : quad[0];
+    const float width = texture ? static_cast<float>(texture->bitmap.width) : 0;
+    const float height = texture ? static_cast<float>(texture->bitmap.height) : 0;
+    return Cover{left.position.x,   top.position.y,    right.position.x,   bottom.position.y,
+                 left.uv.x * width, top.uv.y * height, right.uv.x * width, bottom.uv.y * height};
+}
+
+// Large textures have larger blocks, so that a question about a tile's worth of them stays cheap.
+int opacity_block_of(const Bitmap& bitmap) {
+    constexpr int most_blocks_a_side = 64;
+    return std::max(DamageTracker::opacity_block,
+                    (std::max(bitmap.width, bitmap.height) + most_blocks_a_side - 1) / most_blocks_a_side);
+}
+
+// Whether all the texture's pixels from `low` to `high` are opaque. Filtering reaches a pixel beyond them.
+bool is_opaque(const Texture& texture, Vec2 low, Vec2 high) {
+    if (texture.opaque_blocks.size() == 1) return texture.opaque_blocks.front();
+    const int block = opacity_block_of(texture.bitmap);
+    const int columns = (texture.bitmap.width + block - 1) / block;
+    const int rows = (texture.bitmap.height + block - 1) / block;
+    const auto block_at = [block](float texel, int count) {
+        return std::clamp(static_cast<int>(std::floor(texel)) / block, 0, count - 1);
+    };
+    for (int row = block_at(low.y - 1, rows); row <= block_at(high.y + 1, rows); ++row) {
+        for (int column = block_at(low.x - 1, columns); column <= block_at(high.x + 1, columns); ++column) {
+            if (!texture.opaque_blocks[static_cast<std::size_t>(row) * columns + column]) return false;
+        }
+    }
+    return true;
+}
+
+bool is_inside(const PixelRect& area, const Cover& cover) {
+    return area.x >= cover.left && area.right() <= cover.right && area.y >= cover.top &&
+           area.bottom() <= cover.bottom;
+}
+
+// Whether the part of the cover over `area`, which lies inside it, is opaque.
+bool hides(const Cover& cover, const PixelRect& area, const Texture& texture) {
+    const auto u_at = [&](float x) {
+        return cover.left_u + (x - cover.left) / (cover.right - cover.left) * (cover.right_u - cover.left_u);
+    };
+    const auto v_at = [&](float y) {
+        return cover.top_v + (y - cover.top) / (cover.bottom - cover.top) * (cover.bottom_v - cover.top_v);
+    };
+    const auto [u_low, u_high] =
+        std::minmax({u_at(static_cast<float>(area.x)), u_at(static_cast<float>(area.right()))});
+    const auto [v_low, v_high] =
+        std::minmax({v_at(static_cast<float>(area.y)), v_at(static_cast<float>(area.bottom()))});
+    return is_opaque(texture, {u_low, v_low}, {u_high, v_high});
+}
+
+std::int64_t area(const PixelRect& rect) {
+    return static_cast<std::int64_t>(rect.width) * rect.height;
+}
+
+// Until there are few enough, unites the two regions whose union covers the least that neither did.
+void merge_down_to(std::vector<PixelRect>& regions, std::size_t most) {
+    while (regions.size() > most) {
+        std::size_t keep = 0, drop = 1;
+        std::int64_t least = INT64_MAX;
+        for (std::size_t first = 0; first < regions.size(); ++first) {
+            for (std::size_t second = first + 1; second < regions.size(); ++second) {
+                const std::int64_t added = area(regions[first].unite(regions[second])) -
+                                           area(regions[first]) - area(regions[second]);
+                if (added < least) std::tie(least, keep, drop) = std::tuple(added, first, second);
+            }
+        }
+        regions[keep] = regions[keep].unite(regions[drop]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(drop));
+    }
+}
+
+}  // namespace
+
+PixelRect PixelRect::intersection(const PixelRect& other) const {
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
+}
+
+PixelRect PixelRect::unite(const PixelRect& other) const {
+    if (other.is_empty()) return *this;
+    if (is_empty()) return other;
+    const int left = std::min(x, other.x);
+    const int top = std::min(y, other.y);
+    return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+}
+
+PixelRect pixels_inside(const Rect& box) {
+    const auto edge = [](float at) { return static_cast<int>(std::ceil(at - 0.5f)); };
+    const int left = edge(box.left());
+    const int top = edge(box.origin.y);
+    return {left, top, edge(box.right()) - left, edge(box.origin.y + box.size.height) - top};
+}
+
+void DamageTracker::note_opacity(Texture& texture) {
+    const Bitmap& bitmap = texture.bitmap;
+    if (texture.changes || bitmap.pixels.empty()) return;
+    const int block = opacity_block_of(bitmap);
+    const int columns = (bitmap.width + block - 1) / block;
+    const int rows = (bitmap.height + block - 1) / block;
+    texture.opaque_blocks.assign(static_cast<std::size_t>(columns) * rows, true);
+    bool is_opaque_all_over = true;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Color* const row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (row[x].a == 255) continue;
+            texture.opaque_blocks[(y / block) * columns + x / block] = false;
+            is_opaque_all_over = false;
+        }
+    }
+    // One block stands for a texture that is opaque all over, which most questions are about.
+    if (is_opaque_all_over) texture.opaque_blocks.assign(1, true);
+}
+
+const Damage& DamageTracker::compare(const DrawList& list, int width, int height) {
+    ++_comparisons;
+    const bool same_size = width == _damage.width && height == _damage.height && !_last_tiles.empty();
+    _damage.width = width;
+    _damage.height = height;
+    _columns = (width + tile_side - 1) / tile_side;
+    _rows = (height + tile_side - 1) / tile_side;
+    _hash_tiles(list);
+
+    _damage.regions.clear();
+    if (same_size) {
+        _find_regions();
+    } else {
+        _damage.regions.push_back({0, 0, width, height});
+    }
+    std::swap(_tiles, _last_tiles);
+    _last_textures.clear();
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.texture && (_last_textures.empty() || _last_textures.back() != batch.texture))
+            _last_textures.push_back(batch.texture);
+    }
+    return _damage;
+}
+
+void DamageTracker::_hash_tiles(const DrawList& list) {
+    _tiles.assign(static_cast<std::size_t>(_columns) * _rows, hash_seed);
+    _damage.batch_bounds.clear();
+    const PixelRect target{0, 0, _damage.width, _damage.height};
+    const std::span<const Vertex> vertices = list.vertices();
+    for (const DrawList::Batch& batch : list.batches()) {
+        const PixelRect clip = pixels_inside(batch.clip).intersection(target);
+        PixelRect& bounds = _damage.batch_bounds.emplace_back();
+        if (clip.is_empty()) continue;
+        const std::uint64_t shared = batch_hash(batch, clip, _comparisons);
+        for (std::size_t first = batch.first_vertex; first < batch.first_vertex + batch.vertex_count;
+             first += 4) {
+            const std::span<const Vertex> quad = vertices.subspan(first, 4);
+            const PixelRect box = bounds_of(quad).intersection(clip);
+            if (box.is_empty()) continue;
+            bounds = bounds.unite(box);
+            std::uint64_t hash = shared;
+            for (const Vertex& corner : quad) hash = mix_bytes(hash, corner);
+            hash = finish(hash);
+            const std::optional<Cover> cover = cover_of(quad, batch);
+            const Texture* const texture = batch.texture.get();
+            // Most covers are opaque all over, which one question settles for all their tiles.
+            const bool is_opaque_all_over =
+                cover &&
+                (!texture ||
+                 is_opaque(
+                     *texture,
+                     {std::min(cover->left_u, cover->right_u), std::min(cover->top_v, cover->bottom_v)},
+                     {std::max(cover->left_u, cover->right_u), std::max(cover->top_v, cover->bottom_v)}));
+            for (int row = box.y / tile_side; row <= (box.bottom() - 1) / tile_side; ++row) {
+                std::uint64_t* const tiles = &_tiles[static_cast<std::size_t>(row) * _columns];
+                for (int column = box.x / tile_side; column <= (box.right() - 1) / tile_side; ++column) {
+                    // What it hides no longer matters.
+                    const PixelRect tile =
+                        PixelRect{column * tile_side, row * tile_side, tile_side, tile_side}.intersection(
+                            target);
+                    if (cover && tile.intersection(clip) == tile && is_inside(tile, *cover) &&
+                        (is_opaque_all_over || hides(*cover, tile, *texture)))
+                        tiles[column] = hash_seed;
+                    tiles[column] = mix(std::rotl(tiles[column], 1), hash);
+                }
+            }
+        }
+    }
+}
+
+void DamageTracker::_find_regions() {
+    // Runs of damaged tiles in a row, each grown downwards while the row below has the same run.
+    std::vector<PixelRect> open;
+    for (int row = 0; row < _rows; ++row) {
+        std::vector<PixelRect> runs;
+        for (int column = 0; column < _columns;) {
+            const std::size_t at = static_cast<std::size_t>(row) * _columns + column;
+            if (_tiles[at] == _last_tiles[at]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < _columns && _tiles[at + (column - first)] != _last_tiles[at + (column - first)])
+                ++column;
+            runs.push_back({first, row, column - first, 1});
+        }
+        std::vector<PixelRect> still_open;
+        for (PixelRect& run : runs) {
+            const auto above = std::ranges::find_if(
+                open, [&run](const PixelRect& rect) { return rect.x == run.x && rect.width == run.width; });
+            if (above == open.end()) {
+                still_open.push_back(run);
+            } else {
+                ++above->height;
+                still_open.push_back(*above);
+                open.erase(above);
+            }
+        }
+        for (const PixelRect& done : open) _damage.regions.push_back(done);
+        open = std::move(still_open);
+    }
+    _damage.regions.insert(_damage.regions.end(), open.begin(), open.end());
+
+    const PixelRect target{0, 0, _damage.width, _damage.height};
+    for (PixelRect& region : _damage.regions) {
+        region = PixelRect{region.x * tile_side, region.y * tile_side, region.width * tile_side,
+                           region.height * tile_side}
+                     .intersection(target);
+    }
+    merge_down_to(_damage.regions, most_regions);
+}
+
+}  // namespace engine

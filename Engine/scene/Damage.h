@@ -1,0 +1,72 @@
+// Where a frame's picture may differ from the last one's, found by comparing their draw lists tile by tile,
+// so that a renderer that keeps its picture between frames draws again only there. It knows no renderer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Engine/scene/DrawList.h"
+
+namespace engine {
+
+// Whole pixels from the target's top left corner.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool is_empty() const { return width <= 0 || height <= 0; }
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    PixelRect intersection(const PixelRect& other) const;
+    // The smallest that holds both; an empty one adds nothing.
+    PixelRect unite(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+// The pixels whose middles lie inside, which are those that a triangle with these edges would fill.
+PixelRect pixels_inside(const Rect& box);
+
+struct Damage {
+    // The target's size.
+    int width = 0;
+    int height = 0;
+    // What to clear and draw again, each whole. None when the picture would equal the last one.
+    std::vector<PixelRect> regions;
+    // What each batch of the list may draw on, in the order of the batches.
+    std::vector<PixelRect> batch_bounds;
+};
+
+class DamageTracker {
+public:
+    // A side of the square tiles that are compared, in pixels.
+    static constexpr int tile_side = 32;
+    // More regions than this are merged, since each costs every batch that touches it one more call.
+    static constexpr std::size_t most_regions = 32;
+
+    // A side of the smallest squares of a texture's pixels whose opacity is noted.
+    static constexpr int opacity_block = 8;
+
+    // Notes which of the texture's blocks are opaque, while its pixels are at hand. Only a texture that does
+    // not change can hide what lies beneath it.
+    static void note_opacity(Texture& texture);
+
+    // Compares the list with the one given last time. The first list, and one for a target of another size,
+    // is damaged all over.
+    const Damage& compare(const DrawList& list, int width, int height);
+
+private:
+    void _hash_tiles(const DrawList& list);
+    void _find_regions();
+
+    Damage _damage;
+    int _columns = 0;
+    int _rows = 0;
+    std::vector<std::uint64_t> _tiles;
+    std::vector<std::uint64_t> _last_tiles;
+    // The textures of the last list, held so that no new texture can take the place of one of them in memory
+    // and pass for it.
+    std::vector<std::shared_ptr<Texture>> _last_textures;
+    std::uint64_t _comparisons = 0;
+};
+
+}  // namespace engine

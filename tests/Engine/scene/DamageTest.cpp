@@ -1,0 +1,107 @@
+#include "Engine/scene/Damage.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+constexpr int width = 960;
+constexpr int height = 640;
+constexpr int tile = DamageTracker::tile_side;
+
+// Squares of 10 points, which are pixels here, over a texture on the whole target, and a cover over them all.
+class DamageTest : public testing::Test {
+protected:
+    const Damage& compare(std::vector<Vec2> squares, const std::shared_ptr<Texture>& cover = nullptr,
+                          Color tint = colors::white) {
+        list.begin({{}, design_size});
+        list.add_quad(backdrop, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), colors::white);
+        for (const Vec2 at : squares) list.add_fill({at, {10, 10}}, {list.view()}, colors::black);
+        if (cover) list.add_quad(cover, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), tint);
+        return tracker.compare(list, width, height);
+    }
+
+    // Opaque but for a clear square in the middle of the target.
+    static std::shared_ptr<Texture> cover_with_hole() {
+        Bitmap bitmap{width, height, std::vector(static_cast<std::size_t>(width) * height, colors::white)};
+        for (int y = 300; y < 340; ++y) std::fill_n(&bitmap.pixels[y * width + 460], 40, colors::clear);
+        auto texture = std::make_shared<Texture>(std::move(bitmap));
+        DamageTracker::note_opacity(*texture);
+        return texture;
+    }
+
+    static std::int64_t area(const std::vector<PixelRect>& regions) {
+        std::int64_t sum = 0;
+        for (const PixelRect& region : regions)
+            sum += static_cast<std::int64_t>(region.width) * region.height;
+        return sum;
+    }
+
+    // The pixel at the middle of a square, from the top left corner.
+    static bool holds(const std::vector<PixelRect>& regions, Vec2 square) {
+        const PixelRect middle{static_cast<int>(square.x) + 5, height - static_cast<int>(square.y) - 5, 1, 1};
+        return std::ranges::any_of(
+            regions, [&](const PixelRect& region) { return region.intersection(middle) == middle; });
+    }
+
+    std::shared_ptr<Texture> backdrop =
+        std::make_shared<Texture>(Bitmap{2, 2, std::vector(4, colors::white)});
+    DrawList list;
+    DamageTracker tracker;
+};
+
+TEST_F(DamageTest, TheFirstFrameAndAnotherSizeAreDamagedAllOverAndAStillOneNowhere) {
+    EXPECT_EQ(compare({{100, 100}}).regions, (std::vector<PixelRect>{{0, 0, width, height}}));
+    EXPECT_THAT(compare({{100, 100}}).regions, testing::IsEmpty());
+    EXPECT_EQ(tracker.compare(list, 500, 300).regions, (std::vector<PixelRect>{{0, 0, 500, 300}}));
+}
+
+TEST_F(DamageTest, AMoveDamagesTheTilesThatItLeavesAndEnters) {
+    compare({{100, 100}, {800, 500}});
+    const std::vector<PixelRect> regions = compare({{100, 100}, {803, 500}}).regions;
+    EXPECT_TRUE(holds(regions, {800, 500}));
+    EXPECT_FALSE(holds(regions, {100, 100}));
+    EXPECT_LE(area(regions), 4 * tile * tile);
+}
+
+TEST_F(DamageTest, ManyScatteredChangesMergeIntoFewRegionsThatHoldThemAll) {
+    std::vector<Vec2> squares;
+    for (int index = 0; index < 40; ++index) squares.push_back({index * 23 % 950, index * 67 % 630});
+    compare(squares);
+    for (Vec2& square : squares) square.x += 1;
+    const std::vector<PixelRect> regions = compare(squares).regions;
+    EXPECT_LE(regions.size(), DamageTracker::most_regions);
+    for (const Vec2 square : squares) EXPECT_TRUE(holds(regions, square)) << square.x << "," << square.y;
+}
+
+TEST_F(DamageTest, WhatAnOpaqueQuadHidesChangesNothing) {
+    const auto cover = cover_with_hole();
+    const Vec2 in_the_hole{470, 310};
+    compare({{100, 100}, in_the_hole}, cover);
+    const std::vector<PixelRect> regions = compare({{103, 100}, in_the_hole + Vec2{3, 0}}, cover).regions;
+    EXPECT_TRUE(holds(regions, in_the_hole));
+    EXPECT_FALSE(holds(regions, {100, 100}));
+
+    const auto opaque = std::make_shared<Texture>(Bitmap{4, 4, std::vector(16, colors::white)});
+    DamageTracker::note_opacity(*opaque);
+    compare({{100, 100}}, opaque);
+    EXPECT_THAT(compare({{103, 100}}, opaque).regions, testing::IsEmpty()) << "under an opaque cover";
+
+    compare({{100, 100}}, cover, colors::white.faded(0.99f));
+    EXPECT_TRUE(holds(compare({{103, 100}}, cover, colors::white.faded(0.99f)).regions, {100, 100}))
+        << "seen through a faded cover";
+}
+
+TEST_F(DamageTest, ATextureWhosePixelsChangedIsDamagedWhereverItIsDrawn) {
+    compare({});
+    backdrop->replace(Bitmap{2, 2, std::vector(4, colors::black)});
+    EXPECT_EQ(area(compare({}).regions), width * height) << "replaced";
+    EXPECT_THAT(compare({}).regions, testing::IsEmpty());
+
+    backdrop->changes.emplace({Texture::Region{0, 0, 1, 1}});
+    EXPECT_EQ(area(compare({}).regions), width * height) << "written into";
+    EXPECT_EQ(area(compare({}).regions), width * height) << "until it is uploaded";
+}
+
+}  // namespace
+}  // namespace engine
