@@ -188,18 +188,43 @@ public:
         }
     }
 
-    // At the hub: the pictures replaced as the window crosses to two pixels a point and back, in real time.
+    // At the hub: the pictures replaced as the window crosses to two pixels a point and back, the hub drawn
+    // in every frame as a window draws it, in real time.
     void measure_density_switch(benchmark::State& state) {
         _sign_in_once();
         driver::return_to_hub(_game);
-        std::vector<double> there_ms, back_ms;
+        PictureCache& pictures = PictureCache::instance();
+        std::vector<double> switch_ms, frames;
+        double longest_ms = 0;
         for (auto _ : state) {
-            there_ms.push_back(1e3 * _time([] { PictureCache::instance().set_density(high_density); }));
-            back_ms.push_back(1e3 * _time([] { PictureCache::instance().set_density(low_density); }));
-            state.SetIterationTime((there_ms.back() + back_ms.back()) / 1e3);
+            double both_seconds = 0;
+            for (const int density : {high_density, low_density}) {
+                const auto start = std::chrono::steady_clock::now();
+                pictures.change_density(density);
+                int frame = 0;
+                for (bool first = true; first || pictures.replacing(); first = false, ++frame) {
+                    const double seconds = _time([&] {
+                        pictures.replace_ready(PictureCache::replacing_per_frame);
+                        _time_frame();
+                    });
+                    // The first frame bears the reading of the files.
+                    const double frame_seconds =
+                        first
+                            ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+                            : seconds;
+                    longest_ms = std::max(longest_ms, 1e3 * frame_seconds);
+                }
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                switch_ms.push_back(1e3 * seconds);
+                frames.push_back(frame);
+                both_seconds += seconds;
+            }
+            state.SetIterationTime(both_seconds);
         }
-        state.counters = {{"to_two_ms", percentile(std::move(there_ms), 50)},
-                          {"to_one_ms", percentile(std::move(back_ms), 50)}};
+        state.counters = {{"switch_ms", percentile(std::move(switch_ms), 50)},
+                          {"frames", percentile(std::move(frames), 50)},
+                          {"longest_frame_ms", longest_ms}};
     }
 
     // From the hub into each battle, through to its result and back.
