@@ -58,12 +58,12 @@ std::size_t weight_of(const std::vector<const Picture*>& pictures) {
 
 }  // namespace
 
-// The files of a density change, each read when it began, which one thread decodes in turn.
+// The files of a density change, found when it began, which one thread reads and decodes in turn.
 struct PictureCache::Replacing {
     struct Reread {
         std::weak_ptr<Texture> texture;
         Source source;
-        std::optional<std::string> bytes;
+        std::optional<std::filesystem::path> path;
         std::promise<std::optional<Bitmap>> decoded;
         std::future<std::optional<Bitmap>> pixels;
         bool taken = false;
@@ -73,7 +73,10 @@ struct PictureCache::Replacing {
     std::jthread decoder;  // last, so that it stops before what it works on goes
 };
 
-PictureCache::PictureCache() = default;
+// Its pixels, decoded on any thread, are large.
+PictureCache::PictureCache() {
+    hand_back_large_blocks_when_freed();
+}
 PictureCache::~PictureCache() = default;
 
 PictureCache& PictureCache::instance() {
@@ -292,7 +295,7 @@ void PictureCache::change_density(int density) {
             const Bitmap& old = texture->bitmap;
             texture->replace({old.width / before * density, old.height / before * density});
         } else if (!source.derived || source.derived->from.expired()) {
-            replacing->rereads.push_back({texture, source, Files::instance().read(source.file)});
+            replacing->rereads.push_back({texture, source, Files::instance().find_to_read(source.file)});
         }
     }
     if (replacing->rereads.empty()) return;
@@ -301,7 +304,8 @@ void PictureCache::change_density(int density) {
     replacing->decoder = std::jthread([&rereads = replacing->rereads, density](std::stop_token stop) {
         for (Replacing::Reread& reread : rereads) {
             if (stop.stop_requested()) return;
-            auto bitmap = reread.bytes ? decode_image(*reread.bytes) : std::nullopt;
+            const auto bytes = reread.path ? read_file(*reread.path) : std::nullopt;
+            auto bitmap = bytes ? decode_image(*bytes) : std::nullopt;
             reread.decoded.set_value(bitmap ? std::optional(at_density(std::move(*bitmap), density))
                                             : std::nullopt);
         }

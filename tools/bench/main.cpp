@@ -189,33 +189,35 @@ public:
     }
 
     // At the hub: the pictures replaced as the window crosses to two pixels a point and back, the hub drawn
-    // in every frame as a window draws it, in real time.
+    // in every frame as a window draws it, in real time, beside the hub's frames before. The first frame of a
+    // change bears the change itself. The memory is the resident growth once the changes are over.
     void measure_density_switch(benchmark::State& state) {
         _sign_in_once();
         driver::return_to_hub(_game);
         PictureCache& pictures = PictureCache::instance();
+        std::vector<double> hub_ms;
+        for (int frame = 0; frame < frames_per_second; ++frame) hub_ms.push_back(1e3 * _time_frame());
+        const double resident_before = resident_mib();
         std::vector<double> switch_ms, frames;
         double longest_ms = 0;
         for (auto _ : state) {
             double both_seconds = 0;
             for (const int density : {high_density, low_density}) {
                 const auto start = std::chrono::steady_clock::now();
+                auto frame_start = start;
                 pictures.change_density(density);
                 int frame = 0;
-                for (bool first = true; first || pictures.replacing(); first = false, ++frame) {
-                    const double seconds = _time([&] {
+                for (; frame == 0 || pictures.replacing(); ++frame) {
+                    _time([&] {
                         pictures.replace_ready(PictureCache::replacing_per_frame);
                         _time_frame();
                     });
-                    // The first frame bears the reading of the files.
-                    const double frame_seconds =
-                        first
-                            ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
-                            : seconds;
-                    longest_ms = std::max(longest_ms, 1e3 * frame_seconds);
+                    const auto now = std::chrono::steady_clock::now();
+                    longest_ms =
+                        std::max(longest_ms, 1e3 * std::chrono::duration<double>(now - frame_start).count());
+                    frame_start = now;
                 }
-                const double seconds =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                const double seconds = std::chrono::duration<double>(frame_start - start).count();
                 switch_ms.push_back(1e3 * seconds);
                 frames.push_back(frame);
                 both_seconds += seconds;
@@ -224,7 +226,10 @@ public:
         }
         state.counters = {{"switch_ms", percentile(std::move(switch_ms), 50)},
                           {"frames", percentile(std::move(frames), 50)},
-                          {"longest_frame_ms", longest_ms}};
+                          {"longest_frame_ms", longest_ms},
+                          {"hub_frame_ms", percentile(hub_ms, 50)},
+                          {"hub_longest_frame_ms", std::ranges::max(hub_ms)},
+                          {"resident_growth_mib", resident_mib() - resident_before}};
     }
 
     // From the hub into each battle, through to its result and back.
