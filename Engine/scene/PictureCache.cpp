@@ -1,5 +1,6 @@
 #include "Engine/scene/PictureCache.h"
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -11,6 +12,10 @@
 
 namespace engine {
 namespace {
+
+// Files are read again on this many threads at most as the density changes, each decoding whole files. Frames
+// go on meanwhile, and the blocks that they allocate go back to the system (Memory.h).
+constexpr unsigned most_decoders = 4;
 
 Picture read_frame(const Json& frame, const Picture& sheet) {
     const auto [x, y, width, height] = frame.at("rect").get<std::array<float, 4>>();
@@ -58,7 +63,7 @@ std::size_t weight_of(const std::vector<const Picture*>& pictures) {
 
 }  // namespace
 
-// The files of a density change, found when it began, which one thread reads and decodes in turn.
+// The files of a density change, found when it began, which a few threads read and decode in turn.
 struct PictureCache::Replacing {
     struct Reread {
         std::weak_ptr<Texture> texture;
@@ -69,8 +74,9 @@ struct PictureCache::Replacing {
         bool taken = false;
     };
     std::vector<Reread> rereads;
-    std::size_t left = 0;  // not yet taken
-    std::jthread decoder;  // last, so that it stops before what it works on goes
+    std::size_t left = 0;                // not yet taken
+    std::atomic<std::size_t> next = 0;   // the first that no decoder has begun
+    std::vector<std::jthread> decoders;  // last, so that they stop before what they work on goes
 };
 
 // Its pixels, decoded on any thread, are large.
@@ -301,15 +307,17 @@ void PictureCache::change_density(int density) {
     if (replacing->rereads.empty()) return;
     for (Replacing::Reread& reread : replacing->rereads) reread.pixels = reread.decoded.get_future();
     replacing->left = replacing->rereads.size();
-    replacing->decoder = std::jthread([&rereads = replacing->rereads, density](std::stop_token stop) {
-        for (Replacing::Reread& reread : rereads) {
-            if (stop.stop_requested()) return;
+    const auto decode = [&replacing = *replacing, density](const std::stop_token& stop) {
+        for (std::size_t at; !stop.stop_requested() && (at = replacing.next++) < replacing.rereads.size();) {
+            Replacing::Reread& reread = replacing.rereads[at];
             const auto bytes = reread.path ? read_file(*reread.path) : std::nullopt;
             auto bitmap = bytes ? decode_image(*bytes) : std::nullopt;
             reread.decoded.set_value(bitmap ? std::optional(at_density(std::move(*bitmap), density))
                                             : std::nullopt);
         }
-    });
+    };
+    const unsigned decoders = std::clamp(std::thread::hardware_concurrency() / 2, 1u, most_decoders);
+    for (unsigned decoder = 0; decoder < decoders; ++decoder) replacing->decoders.emplace_back(decode);
     _replacing = std::move(replacing);
 }
 

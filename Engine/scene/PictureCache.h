@@ -57,7 +57,7 @@ public:
     // place, reading their files again. Pictures keep their sizes and their places in their textures, so
     // until a texture is replaced its old pixels show.
     //
-    // The files are read and decoded on a thread of their own; replace_ready() then replaces the textures
+    // The files are read and decoded on threads of their own; replace_ready() then replaces the textures
     // whose new pixels are ready, so that a frame goes on while the rest are decoded. A change while another
     // is under way starts over from the textures as they stand.
     void change_density(int density);

@@ -190,7 +190,8 @@ public:
 
     // At the hub: the pictures replaced as the window crosses to two pixels a point and back, the hub drawn
     // in every frame as a window draws it, in real time, beside the hub's frames before. The first frame of a
-    // change bears the change itself. The memory is the resident growth once the changes are over.
+    // change bears the change itself. The memory is the resident growth once the changes are over; the same
+    // change made at once, in one frame as before, is timed last.
     void measure_density_switch(benchmark::State& state) {
         _sign_in_once();
         driver::return_to_hub(_game);
@@ -224,12 +225,17 @@ public:
             }
             state.SetIterationTime(both_seconds);
         }
+        const double growth_mib = resident_mib() - resident_before;
+        // The same change made at once, in one frame, for comparison.
+        const double at_once_ms = 1e3 * _time([&] { pictures.set_density(high_density); });
+        pictures.set_density(low_density);
         state.counters = {{"switch_ms", percentile(std::move(switch_ms), 50)},
+                          {"at_once_ms", at_once_ms},
                           {"frames", percentile(std::move(frames), 50)},
                           {"longest_frame_ms", longest_ms},
                           {"hub_frame_ms", percentile(hub_ms, 50)},
                           {"hub_longest_frame_ms", std::ranges::max(hub_ms)},
-                          {"resident_growth_mib", resident_mib() - resident_before}};
+                          {"resident_growth_mib", growth_mib}};
     }
 
     // From the hub into each battle, through to its result and back.
