@@ -226,10 +226,10 @@ Picture PictureCache::_derived(std::string_view name, Variant variant) {
     // now.
     if (_replacing) {
         const auto& rereads = _replacing->rereads;
-        const auto reread = std::ranges::find_if(rereads, [&](const auto& reread) {
+        const auto waiting = std::ranges::find_if(rereads, [&](const Replacing::Reread& reread) {
             return !reread.taken && reread.texture.lock() == source.texture;
         });
-        if (reread != rereads.end()) _take_replacement(static_cast<std::size_t>(reread - rereads.begin()));
+        if (waiting != rereads.end()) _take_replacement(static_cast<std::size_t>(waiting - rereads.begin()));
         _end_replacing_if_done();
     }
     const Texture& texture = *source.texture;
