@@ -12,4 +12,10 @@ void release_free_memory() {
 #endif
 }
 
+void hand_back_large_blocks_when_freed() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, large_block_bytes);
+#endif
+}
+
 }  // namespace engine

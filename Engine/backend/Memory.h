@@ -7,4 +7,11 @@ namespace engine {
 // loading step, after which much of what the loading used lies free.
 void release_free_memory();
 
+// From here on every block of at least `large_block_bytes` is mapped on its own and goes back to the system
+// as soon as it is freed, whichever thread allocated it. Otherwise the heap learns to keep blocks the size of
+// the largest freed so far, and a thread's own heap keeps the free top that trimming leaves alone: pictures
+// decoded on a thread would stay resident long after they were freed.
+inline constexpr int large_block_bytes = 1 << 20;
+void hand_back_large_blocks_when_freed();
+
 }  // namespace engine

@@ -79,6 +79,7 @@ Window::Window(std::unique_ptr<Native> native, bool wait_for_refresh)
     : _native(std::move(native)), _renderer(_native->window.get(), wait_for_refresh) {
     // Pictures that were only measured are decoded once, at the window's density.
     _follow_density(_renderer.output_size());
+    PictureCache::instance().replace_all();
     _uploads = PictureCache::instance().upload_with([this](Texture& texture) { _renderer.upload(texture); });
 }
 
@@ -93,7 +94,7 @@ Viewport Window::pointer_viewport() const {
 // Only the window's crossing of the line replaces the pictures: one may compare another density for a while.
 void Window::_follow_density(Size pixels) {
     const int density = density_for(Viewport(pixels).scale());
-    if (std::exchange(_density, density) != density) PictureCache::instance().set_density(density);
+    if (std::exchange(_density, density) != density) PictureCache::instance().change_density(density);
 }
 
 void Window::_list_frame(Size pixels) {
@@ -104,6 +105,7 @@ void Window::_list_frame(Size pixels) {
 void Window::show_frame() {
     const Size pixels = _renderer.output_size();
     _follow_density(pixels);
+    PictureCache::instance().replace_ready(PictureCache::replacing_per_frame);
     _list_frame(pixels);
     const Damage& damage =
         _damage.compare(_list, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
@@ -112,6 +114,7 @@ void Window::show_frame() {
 
 Bitmap Window::capture_frame(int width, int height) {
     _follow_density({width, height});
+    PictureCache::instance().replace_all();
     // A scaled text turns sharp once it has kept its scale for a few drawings.
     for (int drawing = 0; drawing < TextBlock::drawings_at_rest; ++drawing) _list_frame({width, height});
     return _renderer.capture(_list, width, height);

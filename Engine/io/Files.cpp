@@ -51,10 +51,14 @@ std::optional<fs::path> Files::find(std::string_view name) const {
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {
-    const auto path = find(name);
-    if (!path) return std::nullopt;
-    ++_read_count;
-    return read_file(*path);
+    const auto path = find_to_read(name);
+    return path ? read_file(*path) : std::nullopt;
+}
+
+std::optional<fs::path> Files::find_to_read(std::string_view name) const {
+    auto path = find(name);
+    if (path) ++_read_count;
+    return path;
 }
 
 std::optional<std::string> Files::parse_first_sound(std::string_view name, const Parse& parse) const {

@@ -34,6 +34,10 @@ public:
     // The whole file, or nothing. The caller logs, since only it knows whether the file was needed.
     std::optional<std::string> read(std::string_view name) const;
 
+    // Where a file lies that the caller reads itself with read_file(), perhaps on another thread. It counts
+    // as read.
+    std::optional<std::filesystem::path> find_to_read(std::string_view name) const;
+
     // Reads a file whose copy in front may be damaged, as a download cut short is. `parse` is given each copy
     // along the search paths in turn, and answers what is wrong with it, or an empty text once it has taken
     // one. A copy that it refuses gives way to the next, with a warning that names both. Gives the fault of

@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 
-// Files are read again on this many threads at most as the density changes, each decoding whole files.
+// Files are read again on this many threads at most as the density changes, each decoding whole files. Frames
+// go on meanwhile, and the blocks that they allocate go back to the system (Memory.h).
 constexpr unsigned most_decoders = 4;
 
 Picture read_frame(const Json& frame, const Picture& sheet) {
@@ -61,6 +62,28 @@ std::size_t weight_of(const std::vector<const Picture*>& pictures) {
 }
 
 }  // namespace
+
+// The files of a density change, found when it began, which a few threads read and decode in turn.
+struct PictureCache::Replacing {
+    struct Reread {
+        std::weak_ptr<Texture> texture;
+        Source source;
+        std::optional<std::filesystem::path> path;
+        std::promise<std::optional<Bitmap>> decoded;
+        std::future<std::optional<Bitmap>> pixels;
+        bool taken = false;
+    };
+    std::vector<Reread> rereads;
+    std::size_t left = 0;                // not yet taken
+    std::atomic<std::size_t> next = 0;   // the first that no decoder has begun
+    std::vector<std::jthread> decoders;  // last, so that they stop before what they work on goes
+};
+
+// Its pixels, decoded on any thread, are large.
+PictureCache::PictureCache() {
+    hand_back_large_blocks_when_freed();
+}
+PictureCache::~PictureCache() = default;
 
 PictureCache& PictureCache::instance() {
     static PictureCache cache;
@@ -199,6 +222,16 @@ Picture PictureCache::_derived(std::string_view name, Variant variant) {
     if (!source) return {};
 
     _decode(source.texture);
+    // A variant takes its picture's pixels at the new density: a picture still waiting for them gets them
+    // now.
+    if (_replacing) {
+        const auto& rereads = _replacing->rereads;
+        const auto waiting = std::ranges::find_if(rereads, [&](const Replacing::Reread& reread) {
+            return !reread.taken && reread.texture.lock() == source.texture;
+        });
+        if (waiting != rereads.end()) _take_replacement(static_cast<std::size_t>(waiting - rereads.begin()));
+        _end_replacing_if_done();
+    }
     const Texture& texture = *source.texture;
     const Texture::Region region = region_of(texture.bitmap, source.uv);
     // A renderer frees the pixels that it has uploaded.
@@ -245,8 +278,10 @@ void PictureCache::_trim_released() {
     }
 }
 
-void PictureCache::set_density(int density) {
+void PictureCache::change_density(int density) {
     if (density == _density) return;
+    // What an earlier change has not yet replaced keeps the pixels that it has, and is read again below.
+    _replacing.reset();
     const int before = std::exchange(_density, density);
     // Released pictures that no longer fit their share go before their files are read again.
     _released_weight = 0;
@@ -259,54 +294,85 @@ void PictureCache::set_density(int density) {
     std::erase_if(_sources, [](const auto& entry) { return entry.first.expired(); });
     // What needs its file read: each file's texture that has pixels, and a variant whose file's texture is
     // gone. A variant of a texture that is still held is made along with it.
-    std::vector<std::pair<std::shared_ptr<Texture>, const Source*>> rereads;
+    auto replacing = std::make_unique<Replacing>();
     for (const auto& [held, source] : _sources) {
         const std::shared_ptr<Texture> texture = held.lock();
         if (!source.derived && _undecoded.contains(texture)) {
             const Bitmap& old = texture->bitmap;
             texture->replace({old.width / before * density, old.height / before * density});
         } else if (!source.derived || source.derived->from.expired()) {
-            rereads.emplace_back(texture, &source);
+            replacing->rereads.push_back({texture, source, Files::instance().find_to_read(source.file)});
         }
     }
-    std::vector<std::optional<std::string>> files;
-    files.reserve(rereads.size());
-    for (const auto& [texture, source] : rereads) files.push_back(Files::instance().read(source->file));
-    std::vector<std::promise<std::optional<Bitmap>>> decoded(files.size());
-    std::vector<std::future<std::optional<Bitmap>>> pixels;
-    pixels.reserve(decoded.size());
-    for (auto& promise : decoded) pixels.push_back(promise.get_future());
-    std::atomic<std::size_t> next = 0;
-    const auto decode = [&] {
-        for (std::size_t at; (at = next++) < files.size();) {
-            auto bitmap = files[at] ? decode_image(*files[at]) : std::nullopt;
-            decoded[at].set_value(bitmap ? std::optional(at_density(std::move(*bitmap), density))
-                                         : std::nullopt);
+    if (replacing->rereads.empty()) return;
+    for (Replacing::Reread& reread : replacing->rereads) reread.pixels = reread.decoded.get_future();
+    replacing->left = replacing->rereads.size();
+    const auto decode = [&replacing = *replacing, density](const std::stop_token& stop) {
+        for (std::size_t at; !stop.stop_requested() && (at = replacing.next++) < replacing.rereads.size();) {
+            Replacing::Reread& reread = replacing.rereads[at];
+            const auto bytes = reread.path ? read_file(*reread.path) : std::nullopt;
+            auto bitmap = bytes ? decode_image(*bytes) : std::nullopt;
+            reread.decoded.set_value(bitmap ? std::optional(at_density(std::move(*bitmap), density))
+                                            : std::nullopt);
         }
     };
-    std::vector<std::jthread> decoders;
-    const unsigned decoder_count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, most_decoders);
-    for (unsigned decoder = 0; decoder < decoder_count; ++decoder) decoders.emplace_back(decode);
+    const unsigned decoders = std::clamp(std::thread::hardware_concurrency() / 2, 1u, most_decoders);
+    for (unsigned decoder = 0; decoder < decoders; ++decoder) replacing->decoders.emplace_back(decode);
+    _replacing = std::move(replacing);
+}
 
-    const auto remake = [this](Texture& texture, const Source::Derived& how, const Bitmap& file_pixels) {
-        _replace(texture, _variant_of(crop(file_pixels, region_of(file_pixels, how.uv)), how.variant));
-    };
-    for (std::size_t at = 0; at < rereads.size(); ++at) {
-        const auto& [texture, source] = rereads[at];
-        auto file_pixels = pixels[at].get();
-        if (!file_pixels) {
-            // It keeps the pixels that it has.
-            log::error("cannot read the picture ", source->file, " again");
-        } else if (source->derived) {
-            remake(*texture, *source->derived, *file_pixels);
-        } else {
-            for (const auto& [other, derived] : _sources) {
-                if (derived.derived && derived.derived->from.lock() == texture)
-                    remake(*other.lock(), *derived.derived, *file_pixels);
-            }
-            _replace(*texture, std::move(*file_pixels));
-        }
+void PictureCache::replace_ready(std::chrono::steady_clock::duration budget) {
+    if (!_replacing) return;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t at = 0; at < _replacing->rereads.size(); ++at) {
+        const Replacing::Reread& reread = _replacing->rereads[at];
+        if (reread.taken || reread.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            continue;
+        _take_replacement(at);
+        if (std::chrono::steady_clock::now() - start >= budget) break;
     }
+    _end_replacing_if_done();
+}
+
+void PictureCache::replace_all() {
+    if (!_replacing) return;
+    for (std::size_t at = 0; at < _replacing->rereads.size(); ++at) {
+        if (!_replacing->rereads[at].taken) _take_replacement(at);
+    }
+    _end_replacing_if_done();
+}
+
+void PictureCache::_remake_variant(Texture& texture, const Source::Derived& how, const Bitmap& file_pixels) {
+    _replace(texture, _variant_of(crop(file_pixels, region_of(file_pixels, how.uv)), how.variant));
+}
+
+void PictureCache::_take_replacement(std::size_t at) {
+    Replacing::Reread& reread = _replacing->rereads[at];
+    reread.taken = true;
+    --_replacing->left;
+    auto file_pixels = reread.pixels.get();
+    const std::shared_ptr<Texture> texture = reread.texture.lock();
+    if (!texture) return;
+    const Source& source = reread.source;
+    if (!file_pixels) {
+        // It keeps the pixels that it has.
+        log::error("cannot read the picture ", source.file, " again");
+    } else if (source.derived) {
+        _remake_variant(*texture, *source.derived, *file_pixels);
+    } else {
+        // Variants made since the change began are among them.
+        for (const auto& [held, derived] : _sources) {
+            if (!derived.derived || derived.derived->from.lock() != texture) continue;
+            if (const std::shared_ptr<Texture> variant = held.lock())
+                _remake_variant(*variant, *derived.derived, *file_pixels);
+        }
+        _replace(*texture, std::move(*file_pixels));
+    }
+}
+
+void PictureCache::_end_replacing_if_done() {
+    if (_replacing->left > 0) return;
+    _replacing.reset();
     // What the decoding and the textures of the other density used lies free.
     release_free_memory();
 }

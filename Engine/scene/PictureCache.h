@@ -1,8 +1,10 @@
 // Every loaded picture by name: the frames of all sheets in one namespace, and picture files.
 #pragma once
 
+#include <chrono>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -52,8 +54,25 @@ public:
     // Pixels a point of the textures (Density.h): two until a window shows fewer.
     int density() const { return _density; }
     // Gives every texture that the cache has made and that anyone still holds its pixels at that density, in
-    // place, reading their files again. Pictures keep their sizes and their places in their textures.
-    void set_density(int density);
+    // place, reading their files again. Pictures keep their sizes and their places in their textures, so
+    // until a texture is replaced its old pixels show.
+    //
+    // The files are read and decoded on threads of their own; replace_ready() then replaces the textures
+    // whose new pixels are ready, so that a frame goes on while the rest are decoded. A change while another
+    // is under way starts over from the textures as they stand.
+    void change_density(int density);
+    // Replaces textures whose pixels are ready until that much time has passed, at least one if any is ready.
+    // A window gives it `replacing_per_frame` of each frame.
+    static constexpr std::chrono::milliseconds replacing_per_frame{4};
+    void replace_ready(std::chrono::steady_clock::duration budget);
+    // Waits for the rest of the change and replaces them all.
+    void replace_all();
+    bool replacing() const { return _replacing != nullptr; }
+    // A change made at once.
+    void set_density(int density) {
+        change_density(density);
+        replace_all();
+    }
 
     // One line for the log: how many textures there are and what they weigh.
     std::string summary() const;
@@ -93,6 +112,11 @@ private:
         std::string bytes;
     };
 
+    struct Replacing;
+
+    PictureCache();
+    ~PictureCache();
+
     Picture _load(std::string_view file);
     void _decode(const std::shared_ptr<Texture>& texture);
     // The picture of all of a texture that shows `size` points from its top left corner.
@@ -100,6 +124,11 @@ private:
     Picture _derived(std::string_view name, Variant variant);
     static Bitmap _variant_of(Bitmap part, Variant variant);
     void _replace(Texture& texture, Bitmap bitmap);
+    void _remake_variant(Texture& texture, const Source::Derived& how, const Bitmap& file_pixels);
+    // Puts in the new pixels of the change's `at`th texture, waiting for them if need be.
+    void _take_replacement(std::size_t at);
+    // Then the change is over.
+    void _end_replacing_if_done();
     void _release(Released released);
     void _trim_released();
     std::optional<Released> _take_released(std::string_view file, bool is_sheet);
@@ -114,6 +143,7 @@ private:
     std::function<void(Texture&)> _upload;
     std::list<Released> _released;  // the most recently released last
     std::size_t _released_weight = 0;
+    std::unique_ptr<Replacing> _replacing;  // while the density changes
 };
 
 }  // namespace engine

@@ -229,18 +229,54 @@ public:
         }
     }
 
-    // At the hub: the pictures replaced as the window crosses to two pixels a point and back, in real time.
+    // At the hub: the pictures replaced as the window crosses to two pixels a point and back, the hub drawn
+    // in every frame as a window draws it, in real time, beside the hub's frames before. The first frame of a
+    // change bears the change itself. The memory is the resident growth once the changes are over; the same
+    // change made at once, in one frame as before, is timed last.
     void measure_density_switch(benchmark::State& state) {
         _sign_in_once();
         driver::return_to_hub(_game);
-        std::vector<double> there_ms, back_ms;
+        PictureCache& pictures = PictureCache::instance();
+        std::vector<double> hub_ms;
+        for (int frame = 0; frame < frames_per_second; ++frame) hub_ms.push_back(1e3 * _time_frame());
+        const double resident_before = resident_mib();
+        std::vector<double> switch_ms, frames;
+        double longest_ms = 0;
         for (auto _ : state) {
-            there_ms.push_back(1e3 * _time([] { PictureCache::instance().set_density(high_density); }));
-            back_ms.push_back(1e3 * _time([] { PictureCache::instance().set_density(low_density); }));
-            state.SetIterationTime((there_ms.back() + back_ms.back()) / 1e3);
+            double both_seconds = 0;
+            for (const int density : {high_density, low_density}) {
+                const auto start = std::chrono::steady_clock::now();
+                auto frame_start = start;
+                pictures.change_density(density);
+                int frame = 0;
+                for (; frame == 0 || pictures.replacing(); ++frame) {
+                    _time([&] {
+                        pictures.replace_ready(PictureCache::replacing_per_frame);
+                        _time_frame();
+                    });
+                    const auto now = std::chrono::steady_clock::now();
+                    longest_ms =
+                        std::max(longest_ms, 1e3 * std::chrono::duration<double>(now - frame_start).count());
+                    frame_start = now;
+                }
+                const double seconds = std::chrono::duration<double>(frame_start - start).count();
+                switch_ms.push_back(1e3 * seconds);
+                frames.push_back(frame);
+                both_seconds += seconds;
+            }
+            state.SetIterationTime(both_seconds);
         }
-        state.counters = {{"to_two_ms", percentile(std::move(there_ms), 50)},
-                          {"to_one_ms", percentile(std::move(back_ms), 50)}};
+        const double growth_mib = resident_mib() - resident_before;
+        // The same change made at once, in one frame, for comparison.
+        const double at_once_ms = 1e3 * _time([&] { pictures.set_density(high_density); });
+        pictures.set_density(low_density);
+        state.counters = {{"switch_ms", percentile(std::move(switch_ms), 50)},
+                          {"at_once_ms", at_once_ms},
+                          {"frames", percentile(std::move(frames), 50)},
+                          {"longest_frame_ms", longest_ms},
+                          {"hub_frame_ms", percentile(hub_ms, 50)},
+                          {"hub_longest_frame_ms", std::ranges::max(hub_ms)},
+                          {"resident_growth_mib", growth_mib}};
     }
 
     // From the hub into each battle, through to its result and back.

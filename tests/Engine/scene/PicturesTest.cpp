@@ -132,6 +132,43 @@ TEST_F(PicturesTest, ANewDensityGivesEveryHeldTextureItsPixelsInPlace) {
     EXPECT_EQ(green.texture->generation, 2);
 }
 
+TEST_F(PicturesTest, ADensityChangeReplacesTexturesOverFramesWhileTheOldPixelsShow) {
+    folder.write("lone.png", "P6 2 2 255\n" + std::string(12, '\x40'));
+    ASSERT_TRUE(pictures.load_sheet("dots.plist"));
+    const Picture green = pictures.get("green.png");
+    const Picture lone = pictures.get("lone.png");
+    pictures.change_density(low_density);
+    EXPECT_EQ(green.texture->bitmap.width, 6);
+    EXPECT_TRUE(pictures.replacing());
+    // Made during the change, a variant waits for its picture's new pixels.
+    const Picture greyed = pictures.greyed("blue.png");
+    EXPECT_EQ(green.texture->bitmap.width, 3);
+    EXPECT_THAT(greyed.texture->bitmap.pixels, testing::ElementsAre(Color{28, 28, 28}));
+    pictures.replace_all();
+    EXPECT_FALSE(pictures.replacing());
+
+    std::filesystem::remove(folder.path() / "lone.png");
+    pictures.change_density(high_density);
+    const auto generations = [&] { return green.texture->generation + greyed.texture->generation; };
+    while (pictures.replacing()) {
+        const std::uint64_t before = generations();
+        pictures.replace_ready(std::chrono::steady_clock::duration::zero());
+        ASSERT_LE(generations(), before + 2) << "one texture and its variant a frame that has no time left";
+    }
+    EXPECT_EQ(green.texture->bitmap.width, 6);
+    EXPECT_EQ(greyed.texture->bitmap.width, 2);
+    EXPECT_EQ(lone.texture->bitmap.width, 1) << "it keeps the pixels that it has";
+    EXPECT_TRUE(log.take("cannot read the picture lone.png again"));
+
+    // Crossing back before a change is over starts from the textures as they stand.
+    pictures.change_density(low_density);
+    pictures.change_density(high_density);
+    pictures.replace_all();
+    EXPECT_EQ(green.texture->bitmap.width, 6);
+    EXPECT_EQ(pictures.get("green.png").uv, green.uv);
+    EXPECT_TRUE(log.take("cannot read the picture lone.png again"));
+}
+
 TEST_F(PicturesTest, ReleasedPicturesAreWeighedAgainAtANewDensity) {
     // A third of the share at one pixel a point, four thirds at two.
     const int side = 2 * static_cast<int>(std::sqrt(PictureCache::released_bytes / sizeof(Color) / 3));
