@@ -66,14 +66,18 @@ PixelRect bounds_of(std::span<const Vertex> quad) {
     return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
 }
 
-// A quad that lies square to the target, as one that hides all that lies beneath it does.
+// A quad that hides all that lies beneath it, where it lies square to the target.
 struct Cover {
     float left, top, right, bottom;
     // The texture's pixels at those edges.
     float left_u, top_v, right_u, bottom_v;
 };
 
-std::optional<Cover> square_of(std::span<const Vertex> quad, const Texture* texture) {
+std::optional<Cover> cover_of(std::span<const Vertex> quad, const DrawList::Batch& batch) {
+    const Texture* const texture = batch.texture.get();
+    if (batch.blend != Blend::normal || (texture && (texture->opaque_blocks.empty() || is_pending(*texture))))
+        return {};
+    if (!std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; })) return {};
     // Lower left, lower right, upper right, upper left, each edge along an axis.
     const auto& [lower_left, lower_right, upper_right, upper_left] =
         std::tie(quad[0].position, quad[1].position, quad[2].position, quad[3].position);
@@ -92,26 +96,6 @@ std::optional<Cover> square_of(std::span<const Vertex> quad, const Texture* text
                  left.uv.x * width, top.uv.y * height, right.uv.x * width, bottom.uv.y * height};
 }
 
-std::optional<Cover> cover_of(std::span<const Vertex> quad, const DrawList::Batch& batch) {
-    const Texture* const texture = batch.texture.get();
-    if (batch.blend != Blend::normal || (texture && (texture->opaque_blocks.empty() || is_pending(*texture))))
-        return {};
-    if (!std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; })) return {};
-    return square_of(quad, texture);
-}
-
-// Where a quad that lies square to the target shows a texture that is clear in places, which draws nothing
-// there whatever its blend and tint.
-std::optional<Cover> clear_in_places(std::span<const Vertex> quad, const DrawList::Batch& batch) {
-    const Texture* const texture = batch.texture.get();
-    if (!texture || texture->clear_blocks.empty() || is_pending(*texture) ||
-        (texture->clear_blocks.size() == 1 && !texture->clear_blocks.front()))
-        return {};
-    const std::optional<Cover> square = square_of(quad, texture);
-    if (!square || square->right <= square->left || square->bottom <= square->top) return {};
-    return square;
-}
-
 // Large textures have larger blocks, so that a question about a tile's worth of them stays cheap.
 int opacity_block_of(const Bitmap& bitmap) {
     constexpr int most_blocks_a_side = 64;
@@ -119,10 +103,9 @@ int opacity_block_of(const Bitmap& bitmap) {
                     (std::max(bitmap.width, bitmap.height) + most_blocks_a_side - 1) / most_blocks_a_side);
 }
 
-// Whether all the blocks of the texture's pixels from `low` to `high` are marked. Filtering reaches a pixel
-// beyond them.
-bool all_marked(const std::vector<bool>& blocks, const Texture& texture, Vec2 low, Vec2 high) {
-    if (blocks.size() == 1) return blocks.front();
+// Whether all the texture's pixels from `low` to `high` are opaque. Filtering reaches a pixel beyond them.
+bool is_opaque(const Texture& texture, Vec2 low, Vec2 high) {
+    if (texture.opaque_blocks.size() == 1) return texture.opaque_blocks.front();
     const int block = opacity_block_of(texture.bitmap);
     const int columns = (texture.bitmap.width + block - 1) / block;
     const int rows = (texture.bitmap.height + block - 1) / block;
@@ -131,14 +114,10 @@ bool all_marked(const std::vector<bool>& blocks, const Texture& texture, Vec2 lo
     };
     for (int row = block_at(low.y - 1, rows); row <= block_at(high.y + 1, rows); ++row) {
         for (int column = block_at(low.x - 1, columns); column <= block_at(high.x + 1, columns); ++column) {
-            if (!blocks[static_cast<std::size_t>(row) * columns + column]) return false;
+            if (!texture.opaque_blocks[static_cast<std::size_t>(row) * columns + column]) return false;
         }
     }
     return true;
-}
-
-bool is_opaque(const Texture& texture, Vec2 low, Vec2 high) {
-    return all_marked(texture.opaque_blocks, texture, low, high);
 }
 
 bool is_inside(const PixelRect& area, const Cover& cover) {
@@ -146,8 +125,8 @@ bool is_inside(const PixelRect& area, const Cover& cover) {
            area.bottom() <= cover.bottom;
 }
 
-// The texture's pixels from the lowest to the highest that the part of the square over `area` shows.
-std::pair<Vec2, Vec2> texels_under(const Cover& cover, const PixelRect& area) {
+// Whether the part of the cover over `area`, which lies inside it, is opaque.
+bool hides(const Cover& cover, const PixelRect& area, const Texture& texture) {
     const auto u_at = [&](float x) {
         return cover.left_u + (x - cover.left) / (cover.right - cover.left) * (cover.right_u - cover.left_u);
     };
@@ -158,19 +137,7 @@ std::pair<Vec2, Vec2> texels_under(const Cover& cover, const PixelRect& area) {
         std::minmax({u_at(static_cast<float>(area.x)), u_at(static_cast<float>(area.right()))});
     const auto [v_low, v_high] =
         std::minmax({v_at(static_cast<float>(area.y)), v_at(static_cast<float>(area.bottom()))});
-    return {{u_low, v_low}, {u_high, v_high}};
-}
-
-// Whether the part of the cover over `area`, which lies inside it, is opaque.
-bool hides(const Cover& cover, const PixelRect& area, const Texture& texture) {
-    const auto [low, high] = texels_under(cover, area);
-    return is_opaque(texture, low, high);
-}
-
-// Whether the part of the square over `area` is clear.
-bool shows_nothing(const Cover& square, const PixelRect& area, const Texture& texture) {
-    const auto [low, high] = texels_under(square, area);
-    return all_marked(texture.clear_blocks, texture, low, high);
+    return is_opaque(texture, {u_low, v_low}, {u_high, v_high});
 }
 
 std::int64_t area(const PixelRect& rect) {
@@ -234,25 +201,17 @@ void DamageTracker::note_opacity(Texture& texture) {
     const int columns = (bitmap.width + block - 1) / block;
     const int rows = (bitmap.height + block - 1) / block;
     texture.opaque_blocks.assign(static_cast<std::size_t>(columns) * rows, true);
-    texture.clear_blocks.assign(static_cast<std::size_t>(columns) * rows, true);
     bool is_opaque_all_over = true;
-    bool is_clear_anywhere = false;
     for (int y = 0; y < bitmap.height; ++y) {
         const Color* const row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
         for (int x = 0; x < bitmap.width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y / block) * columns + x / block;
-            if (row[x].a != 255) {
-                texture.opaque_blocks[at] = false;
-                is_opaque_all_over = false;
-            }
-            if (row[x].a != 0) texture.clear_blocks[at] = false;
+            if (row[x].a == 255) continue;
+            texture.opaque_blocks[(y / block) * columns + x / block] = false;
+            is_opaque_all_over = false;
         }
     }
-    for (const bool clear : texture.clear_blocks) is_clear_anywhere = is_clear_anywhere || clear;
-    // One block stands for a texture that is opaque all over, or clear nowhere, which most questions are
-    // about.
+    // One block stands for a texture that is opaque all over, which most questions are about.
     if (is_opaque_all_over) texture.opaque_blocks.assign(1, true);
-    if (!is_clear_anywhere) texture.clear_blocks.assign(1, false);
 }
 
 const Damage& DamageTracker::compare(const DrawList& list, int width, int height) {
@@ -299,7 +258,6 @@ void DamageTracker::_hash_tiles(const DrawList& list) {
             for (const Vertex& corner : quad) hash = mix_bytes(hash, corner);
             hash = finish(hash);
             const std::optional<Cover> cover = cover_of(quad, batch);
-            const std::optional<Cover> clear_square = clear_in_places(quad, batch);
             const Texture* const texture = batch.texture.get();
             // Most covers are opaque all over, which one question settles for all their tiles.
             const bool is_opaque_all_over =
@@ -312,13 +270,10 @@ void DamageTracker::_hash_tiles(const DrawList& list) {
             for (int row = box.y / tile_side; row <= (box.bottom() - 1) / tile_side; ++row) {
                 std::uint64_t* const tiles = &_tiles[static_cast<std::size_t>(row) * _columns];
                 for (int column = box.x / tile_side; column <= (box.right() - 1) / tile_side; ++column) {
+                    // What it hides no longer matters.
                     const PixelRect tile =
                         PixelRect{column * tile_side, row * tile_side, tile_side, tile_side}.intersection(
                             target);
-                    // Where it draws nothing, it changes nothing.
-                    if (clear_square && shows_nothing(*clear_square, tile.intersection(box), *texture))
-                        continue;
-                    // What it hides no longer matters.
                     if (cover && tile.intersection(clip) == tile && is_inside(tile, *cover) &&
                         (is_opaque_all_over || hides(*cover, tile, *texture)))
                         tiles[column] = hash_seed;

@@ -43,7 +43,6 @@ struct Texture {
         uploaded.reset();
         changes.reset();
         opaque_blocks.clear();
-        clear_blocks.clear();
         ++generation;
     }
 
@@ -57,9 +56,6 @@ struct Texture {
     // wholly beneath them cannot be seen. One block stands for a texture that is opaque all over. Found while
     // the pixels of a texture that does not change are at hand, and empty while unknown.
     std::vector<bool> opaque_blocks;
-    // Likewise whether all their pixels are clear, where a quad that shows them draws nothing. One block
-    // stands for a texture that is clear nowhere.
-    std::vector<bool> clear_blocks;
 };
 
 struct Insets {

@@ -195,13 +195,7 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
     clipper.set_clip(true).set_position({600, 500});
     clipper.add<Panel>(Size{300, 300}, red);
     Image& behind_hole = add_image(framed(red, colors::white), {100, 400});
-    Image& hole = add_image(framed(colors::clear, grey), {100, 400});
-    // Large, and clear but for a speck in the middle.
-    Bitmap specked{64, 64, std::vector(64 * 64, colors::clear)};
-    for (int y = 30; y < 34; ++y) std::fill_n(&specked.pixels[y * 64 + 30], 4, red);
-    auto& speck = static_cast<Glimmer&>(add_image<Glimmer>(std::move(specked), {750, 250}));
-    speck.blend = Blend::normal;
-    speck.set_scale(20);
+    add_image(framed(colors::clear, grey), {100, 400});
     std::shared_ptr<Node> popup;
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
@@ -227,15 +221,6 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
          [&] {
              behind_hole.set_position({102, 401});
          }},
-        {"a drift of a picture clear in the middle",
-         [&] {
-             hole.set_position({100.5f, 400.25f});
-         }},
-        {"a drift of a picture clear but for a speck",
-         [&] {
-             speck.set_position({750.5f, 250.25f});
-         }},
-        {"its speck added", [&] { speck.blend = Blend::add; }},
         {"a popup",
          [&] {
              popup = scene->add<Panel>(Size{300, 200}, red.faded(0.5f)).shared_from_this();

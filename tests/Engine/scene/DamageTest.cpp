@@ -116,20 +116,6 @@ TEST_F(DamageTest, WhatAnOpaqueQuadHidesChangesNothing) {
         << "seen through a faded cover";
 }
 
-TEST_F(DamageTest, AQuadChangesNothingWhereItsTextureIsClear) {
-    // Clear but for a square in the middle of the target.
-    Bitmap bitmap{width, height, std::vector(static_cast<std::size_t>(width) * height, colors::clear)};
-    for (int y = 300; y < 340; ++y) std::fill_n(&bitmap.pixels[y * width + 460], 40, colors::white);
-    const auto sparse = std::make_shared<Texture>(std::move(bitmap));
-    DamageTracker::note_opacity(*sparse);
-    const Vec2 on_the_square{470, 310};
-    compare({}, sparse);
-    const std::vector<PixelRect> regions = compare({}, sparse, colors::white.faded(0.5f)).regions;
-    EXPECT_TRUE(holds(regions, on_the_square));
-    EXPECT_FALSE(holds(regions, {100, 100}));
-    EXPECT_LE(area(regions), 9 * tile * tile);
-}
-
 TEST_F(DamageTest, ATextureWhosePixelsChangedIsDamagedWhereverItIsDrawn) {
     compare({});
     backdrop->replace(Bitmap{2, 2, std::vector(4, colors::black)});
