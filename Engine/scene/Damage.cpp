@@ -144,8 +144,18 @@ std::int64_t area(const PixelRect& rect) {
     return static_cast<std::int64_t>(rect.width) * rect.height;
 }
 
-// Until there are few enough, unites the two regions whose union covers the least that neither did.
+// Until there are few enough, unites the two regions whose union covers the least that neither did. Weighing
+// every pair costs the cube of their number, so many regions, as scattered changes in a dense window make,
+// are first united in pairs of neighbours in reading order until a few times too many are left.
 void merge_down_to(std::vector<PixelRect>& regions, std::size_t most) {
+    constexpr std::size_t most_weighed_a_region = 2;
+    while (regions.size() > most * most_weighed_a_region) {
+        std::ranges::sort(regions, {}, [](const PixelRect& region) { return std::pair(region.y, region.x); });
+        for (std::size_t pair = 0; pair < regions.size() / 2; ++pair)
+            regions[pair] = regions[2 * pair].unite(regions[2 * pair + 1]);
+        if (regions.size() % 2) regions[regions.size() / 2] = regions.back();
+        regions.resize((regions.size() + 1) / 2);
+    }
     while (regions.size() > most) {
         std::size_t keep = 0, drop = 1;
         std::int64_t least = INT64_MAX;

@@ -74,6 +74,30 @@ TEST_F(DamageTest, ManyScatteredChangesMergeIntoFewRegionsThatHoldThemAll) {
     for (const Vec2 square : squares) EXPECT_TRUE(holds(regions, square)) << square.x << "," << square.y;
 }
 
+// As many small things moving apart in a dense window make, which are paired before they are weighed.
+TEST_F(DamageTest, HundredsOfScatteredChangesMergeIntoFewRegionsThatHoldThemAll) {
+    constexpr int dense = 2;
+    constexpr int count = 600;
+    const auto compare_dots = [&](float shift) -> const Damage& {
+        list.begin({{}, {width * dense, height * dense}});
+        for (int index = 0; index < count; ++index) {
+            const Vec2 at{static_cast<float>(index * 197 % 950) + shift,
+                          static_cast<float>(index * 113 % 630)};
+            list.add_fill({at, {3, 3}}, {list.view()}, colors::black);
+        }
+        return tracker.compare(list, width * dense, height * dense);
+    };
+    compare_dots(0);
+    const std::vector<PixelRect> regions = compare_dots(0.5f).regions;
+    EXPECT_LE(regions.size(), DamageTracker::most_regions);
+    for (int index = 0; index < count; ++index) {
+        const PixelRect dot{index * 197 % 950 * dense + 1, (height - index * 113 % 630 - 2) * dense, 1, 1};
+        EXPECT_TRUE(std::ranges::any_of(regions, [&](const PixelRect& region) {
+            return region.intersection(dot) == dot;
+        })) << index;
+    }
+}
+
 TEST_F(DamageTest, WhatAnOpaqueQuadHidesChangesNothing) {
     const auto cover = cover_with_hole();
     const Vec2 in_the_hole{470, 310};
