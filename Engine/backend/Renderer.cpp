@@ -56,6 +56,15 @@ Bitmap copy_of(const Bitmap& source, const Texture::Region& region) {
     return part;
 }
 
+// Drawn in regions, each batch is drawn once for each region that it touches; a frame that changes most of
+// the picture costs less drawn whole, once.
+bool is_most_of(const Damage& damage) {
+    constexpr std::int64_t most_parts = 3, of_parts = 4;
+    std::int64_t changed = 0;
+    for (const PixelRect& region : damage.regions) changed += std::int64_t{region.width} * region.height;
+    return changed * of_parts >= std::int64_t{damage.width} * damage.height * most_parts;
+}
+
 SDL_Rect to_sdl(const PixelRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
@@ -199,7 +208,7 @@ bool Renderer::update(const DrawList& list, const Damage& damage) {
     if (held && damage.regions.empty()) return false;
     if (holder == Holder::window) _kept.reset();
     // A window that cannot keep its pixels, where no texture can keep them either, is drawn whole.
-    const bool in_parts = held && (holder == Holder::kept || window_keeps);
+    const bool in_parts = held && (holder == Holder::kept || window_keeps) && !is_most_of(damage);
     SDL_SetRenderTarget(handle(), holder == Holder::kept ? _kept->texture.get() : nullptr);
     in_parts ? _draw(list, damage.regions, damage.batch_bounds) : _draw(list);
     SDL_SetRenderTarget(handle(), nullptr);
