@@ -56,6 +56,15 @@ Bitmap copy_of(const Bitmap& source, const Texture::Region& region) {
     return part;
 }
 
+// Drawn in regions, each batch is drawn once for each region that it touches; a frame that changes most of
+// the picture costs less drawn whole, once.
+bool is_most_of(const Damage& damage) {
+    constexpr std::int64_t most_parts = 3, of_parts = 4;
+    std::int64_t changed = 0;
+    for (const PixelRect& region : damage.regions) changed += std::int64_t{region.width} * region.height;
+    return changed * of_parts >= std::int64_t{damage.width} * damage.height * most_parts;
+}
+
 SDL_Rect to_sdl(const PixelRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
@@ -191,25 +200,32 @@ void Renderer::_convert(std::span<const Vertex> vertices) {
 bool Renderer::update(const DrawList& list, const Damage& damage) {
     // A window on its way to being minimised may have no pixels for a frame.
     if (damage.width <= 0 || damage.height <= 0) return false;
-    const bool can_keep = _keep_picture(damage.width, damage.height);
-    if (_holder != Holder::none && damage.regions.empty()) return false;
-    if (!can_keep) {
-        // Straight into the window, which keeps nothing from one frame to the next.
-        _draw(list);
-        _holder = Holder::window;
-        return true;
-    }
-    SDL_SetRenderTarget(handle(), _kept->texture.get());
-    _holder == Holder::kept ? _draw(list, damage.regions, damage.batch_bounds) : _draw(list);
+    const Size size{damage.width, damage.height};
+    const bool window_keeps = _window_keeps(damage.width, damage.height);
+    const Holder holder =
+        window_keeps || !_keep_picture(damage.width, damage.height) ? Holder::window : Holder::kept;
+    const bool held = _holder == holder && _held == size;
+    if (held && damage.regions.empty()) return false;
+    if (holder == Holder::window) _kept.reset();
+    // A window that cannot keep its pixels, where no texture can keep them either, is drawn whole.
+    const bool in_parts = held && (holder == Holder::kept || window_keeps) && !is_most_of(damage);
+    SDL_SetRenderTarget(handle(), holder == Holder::kept ? _kept->texture.get() : nullptr);
+    in_parts ? _draw(list, damage.regions, damage.batch_bounds) : _draw(list);
     SDL_SetRenderTarget(handle(), nullptr);
-    _holder = Holder::kept;
+    _holder = holder;
+    _held = size;
     return true;
+}
+
+// Drawn into, a window of another size than its surface would be drawn in part, or stretched.
+bool Renderer::_window_keeps(int width, int height) {
+    const std::optional<Size> surface = _surface.keeping_pixels();
+    return surface && *surface == Size{width, height} && output_size() == *surface;
 }
 
 bool Renderer::_keep_picture(int width, int height) {
     if (_kept && _kept->width == width && _kept->height == height) return true;
     if (_cannot_keep) return false;
-    _holder = Holder::none;
     _kept.reset();
     sdl::Owned<SDL_Texture, SDL_DestroyTexture> texture(
         SDL_CreateTexture(handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
@@ -289,6 +305,13 @@ Bitmap Renderer::drawn_picture() {
                          width * pixel_bytes);
     SDL_SetRenderTarget(handle(), nullptr);
     return bitmap;
+}
+
+Bitmap Renderer::redraw_whole(const DrawList& list) {
+    if (_holder == Holder::kept) SDL_SetRenderTarget(handle(), _kept->texture.get());
+    _draw(list);
+    SDL_SetRenderTarget(handle(), nullptr);
+    return drawn_picture();
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ struct Window::Native {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Through EGL the window can be asked to keep its pixels over a swap, which GLX cannot promise.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         auto native = std::make_unique<Native>();
         if (!native->video || is_invisible_by_accident()) throw std::runtime_error("there is no display");
         if (!native->open(title.c_str(), opening_scale(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
@@ -123,8 +125,11 @@ Bitmap Window::capture_frame(int width, int height) {
 Window::Drawings Window::draw_both_ways(int width, int height) {
     _follow_density({width, height});
     _list_frame({width, height});
-    _renderer.update(_list, _damage.compare(_list, width, height));
-    return {_renderer.drawn_picture(), _renderer.capture(_list, width, height)};
+    const bool changed = _renderer.update(_list, _damage.compare(_list, width, height));
+    Drawings drawings{.shown = _renderer.drawn_picture(), .whole = _renderer.redraw_whole(_list)};
+    // The next frame is drawn onto what a swap has left.
+    if (changed) _renderer.present();
+    return drawings;
 }
 
 }  // namespace engine

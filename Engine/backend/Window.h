@@ -34,7 +34,8 @@ public:
     Bitmap capture_frame(int width, int height);
 
     // The frame drawn both ways at that many pixels, for tests that hold the first to the second: as it would
-    // be shown, where it has changed onto the picture kept from the frame before, and whole.
+    // be shown, where it has changed onto the picture kept from the frame before, and then whole in the same
+    // place. It is shown, as the window would, and the next frame is drawn onto what that left.
     struct Drawings {
         Bitmap shown;
         Bitmap whole;

@@ -75,7 +75,7 @@ struct Cover {
 
 std::optional<Cover> cover_of(std::span<const Vertex> quad, const DrawList::Batch& batch) {
     const Texture* const texture = batch.texture.get();
-    if (batch.blend != Blend::normal || (texture && (texture->opaque_blocks.empty() || is_pending(*texture))))
+    if (batch.blend != Blend::normal || (texture && (texture->clear_blocks.empty() || is_pending(*texture))))
         return {};
     if (!std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; })) return {};
     // Lower left, lower right, upper right, upper left, each edge along an axis.
@@ -105,24 +105,43 @@ int opacity_block_of(const Bitmap& bitmap) {
 
 // Whether all the texture's pixels from `low` to `high` are opaque. Filtering reaches a pixel beyond them.
 bool is_opaque(const Texture& texture, Vec2 low, Vec2 high) {
-    if (texture.opaque_blocks.size() == 1) return texture.opaque_blocks.front();
+    const std::vector<std::uint16_t>& clear = texture.clear_blocks;
+    if (clear.size() == 1) return true;
     const int block = opacity_block_of(texture.bitmap);
     const int columns = (texture.bitmap.width + block - 1) / block;
     const int rows = (texture.bitmap.height + block - 1) / block;
     const auto block_at = [block](float texel, int count) {
         return std::clamp(static_cast<int>(std::floor(texel)) / block, 0, count - 1);
     };
-    for (int row = block_at(low.y - 1, rows); row <= block_at(high.y + 1, rows); ++row) {
-        for (int column = block_at(low.x - 1, columns); column <= block_at(high.x + 1, columns); ++column) {
-            if (!texture.opaque_blocks[static_cast<std::size_t>(row) * columns + column]) return false;
-        }
-    }
-    return true;
+    const int left = block_at(low.x - 1, columns), right = block_at(high.x + 1, columns) + 1;
+    const int top = block_at(low.y - 1, rows), bottom = block_at(high.y + 1, rows) + 1;
+    const auto at = [&clear, columns](int row, int column) {
+        return static_cast<int>(clear[static_cast<std::size_t>(row) * (columns + 1) + column]);
+    };
+    return at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left) == 0;
 }
 
-bool is_inside(const PixelRect& area, const Cover& cover) {
-    return area.x >= cover.left && area.right() <= cover.right && area.y >= cover.top &&
-           area.bottom() <= cover.bottom;
+// The tiles that lie whole inside both the clip and the cover, in tiles; a tile at the target's edge ends
+// there.
+PixelRect tiles_inside(const PixelRect& clip, const Cover& cover, const PixelRect& target) {
+    const int side = DamageTracker::tile_side;
+    // Held to the target first, as a cover may reach far beyond it.
+    const auto pixel = [](float edge, int target_edge, auto round) {
+        return static_cast<int>(round(std::clamp(edge, 0.f, static_cast<float>(target_edge))));
+    };
+    const auto ceil = [](float edge) { return std::ceil(edge); };
+    const auto floor = [](float edge) { return std::floor(edge); };
+    const int left = std::max(clip.x, pixel(cover.left, target.right(), ceil));
+    const int top = std::max(clip.y, pixel(cover.top, target.bottom(), ceil));
+    const int right = std::min(clip.right(), pixel(cover.right, target.right(), floor));
+    const int bottom = std::min(clip.bottom(), pixel(cover.bottom, target.bottom(), floor));
+    const auto first = [side](int edge) { return (edge + side - 1) / side; };
+    // Past the last whole tile, unless the target's edge cuts the next one short.
+    const auto end = [side](int edge, int target_edge) {
+        return edge >= target_edge ? (edge + side - 1) / side : edge / side;
+    };
+    const int column = first(left), row = first(top);
+    return {column, row, end(right, target.right()) - column, end(bottom, target.bottom()) - row};
 }
 
 // Whether the part of the cover over `area`, which lies inside it, is opaque.
@@ -200,18 +219,30 @@ void DamageTracker::note_opacity(Texture& texture) {
     const int block = opacity_block_of(bitmap);
     const int columns = (bitmap.width + block - 1) / block;
     const int rows = (bitmap.height + block - 1) / block;
-    texture.opaque_blocks.assign(static_cast<std::size_t>(columns) * rows, true);
+    // First each block's own count, one corner down and to the right of it.
+    std::vector<std::uint16_t>& clear = texture.clear_blocks;
+    clear.assign(static_cast<std::size_t>(columns + 1) * (rows + 1), 0);
+    const auto at = [&clear, columns](int row, int column) -> std::uint16_t& {
+        return clear[static_cast<std::size_t>(row) * (columns + 1) + column];
+    };
     bool is_opaque_all_over = true;
     for (int y = 0; y < bitmap.height; ++y) {
         const Color* const row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
         for (int x = 0; x < bitmap.width; ++x) {
             if (row[x].a == 255) continue;
-            texture.opaque_blocks[(y / block) * columns + x / block] = false;
+            at(y / block + 1, x / block + 1) = 1;
             is_opaque_all_over = false;
         }
     }
-    // One block stands for a texture that is opaque all over, which most questions are about.
-    if (is_opaque_all_over) texture.opaque_blocks.assign(1, true);
+    // One count stands for a texture that is opaque all over, which most questions are about.
+    if (is_opaque_all_over) {
+        clear.assign(1, 0);
+        return;
+    }
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column)
+            at(row, column) += at(row - 1, column) + at(row, column - 1) - at(row - 1, column - 1);
+    }
 }
 
 const Damage& DamageTracker::compare(const DrawList& list, int width, int height) {
@@ -267,15 +298,18 @@ void DamageTracker::_hash_tiles(const DrawList& list) {
                      *texture,
                      {std::min(cover->left_u, cover->right_u), std::min(cover->top_v, cover->bottom_v)},
                      {std::max(cover->left_u, cover->right_u), std::max(cover->top_v, cover->bottom_v)}));
+            // What it hides no longer matters.
+            const PixelRect hidden = cover ? tiles_inside(clip, *cover, target) : PixelRect{};
             for (int row = box.y / tile_side; row <= (box.bottom() - 1) / tile_side; ++row) {
                 std::uint64_t* const tiles = &_tiles[static_cast<std::size_t>(row) * _columns];
+                const bool row_hidden = row >= hidden.y && row < hidden.bottom();
                 for (int column = box.x / tile_side; column <= (box.right() - 1) / tile_side; ++column) {
-                    // What it hides no longer matters.
-                    const PixelRect tile =
-                        PixelRect{column * tile_side, row * tile_side, tile_side, tile_side}.intersection(
-                            target);
-                    if (cover && tile.intersection(clip) == tile && is_inside(tile, *cover) &&
-                        (is_opaque_all_over || hides(*cover, tile, *texture)))
+                    if (row_hidden && column >= hidden.x && column < hidden.right() &&
+                        (is_opaque_all_over ||
+                         hides(*cover,
+                               PixelRect{column * tile_side, row * tile_side, tile_side, tile_side}
+                                   .intersection(target),
+                               *texture)))
                         tiles[column] = hash_seed;
                     tiles[column] = mix(std::rotl(tiles[column], 1), hash);
                 }

@@ -42,7 +42,7 @@ struct Texture {
         bitmap = std::move(source);
         uploaded.reset();
         changes.reset();
-        opaque_blocks.clear();
+        clear_blocks.clear();
         ++generation;
     }
 
@@ -52,10 +52,11 @@ struct Texture {
     std::unique_ptr<Upload> uploaded;
     // Present in a texture that is still being drawn into, whose pixels therefore stay: what to upload again.
     std::optional<std::vector<Region>> changes;
-    // Of each square of DamageTracker's blocks, row by row, whether all its pixels are opaque; what lies
-    // wholly beneath them cannot be seen. One block stands for a texture that is opaque all over. Found while
-    // the pixels of a texture that does not change are at hand, and empty while unknown.
-    std::vector<bool> opaque_blocks;
+    // Which squares of DamageTracker's blocks are opaque, so that what lies wholly beneath them cannot be
+    // seen: at each corner between blocks, row by row, how many blocks above it and to its left are not, so
+    // that any rectangle of blocks is asked at once. One count stands for a texture that is opaque all over.
+    // Found while the pixels of a texture that does not change are at hand, and empty while unknown.
+    std::vector<std::uint16_t> clear_blocks;
 };
 
 struct Insets {

@@ -121,6 +121,8 @@ def point_at_sandbox(data_home, sandbox):
 
 
 def first_run_creates_a_role(game):
+    # Mesa keeps the pixels of a window drawn through EGL when asked, so the picture is kept in the window itself.
+    game.expect("the window keeps its pixels over a swap")
     game.await_scene("LoginUI")
     game.take_window(DESIGN_WIDTH, DESIGN_HEIGHT)
     game.retype(SIGN_IN, "sdk_account", ACCOUNT)

@@ -253,17 +253,24 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
         // What the change set off may go on in the frame after it, and must stop.
         EXPECT_TRUE(drawn_alike(window.draw_both_ways(width, height))) << "the frame after " << after;
     };
-    // A frame that changes most of the window is drawn whole into it, and the kept picture is drawn again.
+    // The window's own surface keeps its pixels with OpenGL: the picture is kept there, at the window's size
+    // only, and elsewhere in a texture.
+    const bool in_window = GetParam() == "opengl";
     expect_alike("the first frame", 960, 640);
+    EXPECT_EQ(window.renderer().drew_into_window(), in_window);
     for (const auto& [name, change] : changes) {
         change();
         expect_alike(name, 960, 640);
     }
-    // Only a window of that size is drawn into.
     expect_alike("a resize", 1101, 734);
+    EXPECT_FALSE(window.renderer().drew_into_window());
     expect_alike("a denser window", 1920, 1280);
     sprite.set_position({200, 200});
     expect_alike("a move in the denser window", 1920, 1280);
+    expect_alike("the window's own size again", 960, 640);
+    EXPECT_EQ(window.renderer().drew_into_window(), in_window);
+    sprite.set_position({150, 120});
+    expect_alike("a move in the window", 960, 640);
 }
 
 }  // namespace

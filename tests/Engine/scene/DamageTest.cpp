@@ -13,11 +13,11 @@ constexpr int tile = DamageTracker::tile_side;
 class DamageTest : public testing::Test {
 protected:
     const Damage& compare(std::vector<Vec2> squares, const std::shared_ptr<Texture>& cover = nullptr,
-                          Color tint = colors::white) {
+                          Color tint = colors::white, Rect cover_box = {{}, design_size}) {
         list.begin({{}, design_size});
         list.add_quad(backdrop, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), colors::white);
         for (const Vec2 at : squares) list.add_fill({at, {10, 10}}, {list.view()}, colors::black);
-        if (cover) list.add_quad(cover, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), tint);
+        if (cover) list.add_quad(cover, {{0, 0}, {1, 1}}, cover_box, list.view(), tint);
         return tracker.compare(list, width, height);
     }
 
@@ -101,10 +101,26 @@ TEST_F(DamageTest, HundredsOfScatteredChangesMergeIntoFewRegionsThatHoldThemAll)
 TEST_F(DamageTest, WhatAnOpaqueQuadHidesChangesNothing) {
     const auto cover = cover_with_hole();
     const Vec2 in_the_hole{470, 310};
-    compare({{100, 100}, in_the_hole}, cover);
-    const std::vector<PixelRect> regions = compare({{103, 100}, in_the_hole + Vec2{3, 0}}, cover).regions;
+    // On every side of the hole.
+    const std::vector<Vec2> hidden = {{100, 100}, {800, 100}, {100, 500}, {800, 500}, {470, 100}, {800, 310}};
+    const auto moved_by = [&](float shift) {
+        std::vector<Vec2> squares = hidden;
+        squares.push_back(in_the_hole);
+        for (Vec2& square : squares) square.x += shift;
+        return squares;
+    };
+    compare(moved_by(0), cover);
+    const std::vector<PixelRect> regions = compare(moved_by(3), cover).regions;
     EXPECT_TRUE(holds(regions, in_the_hole));
-    EXPECT_FALSE(holds(regions, {100, 100}));
+    for (const Vec2 square : hidden) EXPECT_FALSE(holds(regions, square)) << square.x << "," << square.y;
+
+    // A cover that ends inside a tile hides only the whole tiles before it.
+    const Rect left_part{{}, {485, design_size.height}};
+    compare({{100, 100}, {495, 100}}, cover, colors::white, left_part);
+    const std::vector<PixelRect> beside =
+        compare({{103, 100}, {498, 100}}, cover, colors::white, left_part).regions;
+    EXPECT_TRUE(holds(beside, {495, 100})) << "beside the cover, in a tile that it reaches into";
+    EXPECT_FALSE(holds(beside, {100, 100}));
 
     const auto opaque = std::make_shared<Texture>(Bitmap{4, 4, std::vector(16, colors::white)});
     DamageTracker::note_opacity(*opaque);
