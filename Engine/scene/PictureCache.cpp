@@ -65,12 +65,17 @@ std::size_t weight_of(const std::vector<const Picture*>& pictures) {
 
 // The files of a density change, found when it began, which a few threads read and decode in turn.
 struct PictureCache::Replacing {
+    struct Decoded {
+        Bitmap pixels;
+        std::optional<Bitmap> dense;  // the file's, for the sharper parts of its textures
+    };
     struct Reread {
         std::weak_ptr<Texture> texture;
         Source source;
         std::optional<std::filesystem::path> path;
-        std::promise<std::optional<Bitmap>> decoded;
-        std::future<std::optional<Bitmap>> pixels;
+        bool keeps_dense = false;
+        std::promise<std::optional<Decoded>> decoded;
+        std::future<std::optional<Decoded>> pixels;
         bool taken = false;
     };
     std::vector<Reread> rereads;
@@ -119,7 +124,13 @@ Picture PictureCache::_load(std::string_view file) {
         return {};
     }
     const Size size{bitmap->width / pixels_per_point, bitmap->height / pixels_per_point};
-    return _whole_picture(at_density(std::move(*bitmap), _density), size, source);
+    const auto known = _known_parts.find(parts_key(source));
+    if (_density != low_density || known == _known_parts.end())
+        return _whole_picture(at_density(std::move(*bitmap), _density), size, source);
+    const Bitmap dense = at_density(std::move(*bitmap), high_density);
+    Picture picture = _whole_picture(at_density(dense, _density), size, source);
+    _make_parts(picture.texture, dense, known->second);
+    return picture;
 }
 
 void PictureCache::_decode(const std::shared_ptr<Texture>& texture) {
@@ -146,16 +157,27 @@ void PictureCache::_replace(Texture& texture, Bitmap bitmap) {
 }
 
 bool PictureCache::load_sheet(std::string_view file) {
-    if (_sheets.contains(file)) return true;
+    const auto hold_if_asked = [&] {
+        const auto frame =
+            std::ranges::find(_frames, file, [](const auto& entry) { return entry.second.sheet; });
+        if (frame != _frames.end()) _hold_if_asked(frame->second.picture);
+    };
+    if (_sheets.contains(file)) {
+        hold_if_asked();
+        return true;
+    }
     if (auto released = _take_released(file, true)) {
         for (auto& [name, frame] : released->frames) _frames.insert_or_assign(name, std::move(frame));
         _sheets.emplace(file);
+        hold_if_asked();
         return true;
     }
     try {
         const Json sheet = read_json(file);
         const auto texture_file = sheet.at("picture").get<std::string>();
+        _expect_whole(texture_file);
         const Picture whole = _load(texture_file);
+        _hold_if_asked(whole);
         if (!whole) throw std::runtime_error("its picture cannot be read");
 
         // A sheet is taken whole or not at all.
@@ -187,12 +209,19 @@ void PictureCache::drop_sheet(std::string_view file) {
 }
 
 Picture PictureCache::get(std::string_view name) {
+    Picture picture = _get(name);
+    _hold_if_asked(picture);
+    return picture;
+}
+
+Picture PictureCache::_get(std::string_view name) {
     if (const auto frame = _frames.find(name); frame != _frames.end()) return frame->second.picture;
     if (const auto file = _files.find(name); file != _files.end()) return file->second;
     if (auto released = _take_released(name, false)) {
         for (auto& [variant, derived] : released->variants) _variants[{std::string(name), variant}] = derived;
         return _files[std::string(name)] = *released->picture;
     }
+    _expect_whole(name);
     Picture picture = _load(name);
     if (picture) _files[std::string(name)] = picture;
     return picture;
@@ -218,7 +247,10 @@ Picture PictureCache::_derived(std::string_view name, Variant variant) {
     // Taking a released picture back brings what was derived from it.
     const Picture source = get(name);
     const std::pair key{std::string(name), variant};
-    if (const auto known = _variants.find(key); known != _variants.end()) return known->second;
+    if (const auto known = _variants.find(key); known != _variants.end()) {
+        _hold_if_asked(known->second);
+        return known->second;
+    }
     if (!source) return {};
 
     _decode(source.texture);
@@ -241,6 +273,7 @@ Picture PictureCache::_derived(std::string_view name, Variant variant) {
     origin.derived = Source::Derived{variant, source.uv, source.texture};
     Picture derived = _whole_picture(_variant_of(std::move(part), variant), source.size, std::move(origin));
     derived.slice = source.slice;
+    _hold_if_asked(derived);
     return _variants[key] = derived;
 }
 
@@ -301,7 +334,10 @@ void PictureCache::change_density(int density) {
             const Bitmap& old = texture->bitmap;
             texture->replace({old.width / before * density, old.height / before * density});
         } else if (!source.derived || source.derived->from.expired()) {
-            replacing->rereads.push_back({texture, source, Files::instance().find_to_read(source.file)});
+            const bool has_parts = std::ranges::any_of(
+                _known_parts, [&](const auto& known) { return known.first.first == source.file; });
+            replacing->rereads.push_back({texture, source, Files::instance().find_to_read(source.file),
+                                          has_parts && density == low_density});
         }
     }
     if (replacing->rereads.empty()) return;
@@ -312,8 +348,15 @@ void PictureCache::change_density(int density) {
             Replacing::Reread& reread = replacing.rereads[at];
             const auto bytes = reread.path ? read_file(*reread.path) : std::nullopt;
             auto bitmap = bytes ? decode_image(*bytes) : std::nullopt;
-            reread.decoded.set_value(bitmap ? std::optional(at_density(std::move(*bitmap), density))
-                                            : std::nullopt);
+            if (!bitmap) {
+                reread.decoded.set_value(std::nullopt);
+            } else if (reread.keeps_dense) {
+                Bitmap dense = at_density(std::move(*bitmap), high_density);
+                Bitmap pixels = at_density(dense, density);
+                reread.decoded.set_value(Replacing::Decoded{std::move(pixels), std::move(dense)});
+            } else {
+                reread.decoded.set_value(Replacing::Decoded{at_density(std::move(*bitmap), density)});
+            }
         }
     };
     const unsigned decoders = std::clamp(std::thread::hardware_concurrency() / 2, 1u, most_decoders);
@@ -350,24 +393,40 @@ void PictureCache::_take_replacement(std::size_t at) {
     Replacing::Reread& reread = _replacing->rereads[at];
     reread.taken = true;
     --_replacing->left;
-    auto file_pixels = reread.pixels.get();
+    auto decoded = reread.pixels.get();
     const std::shared_ptr<Texture> texture = reread.texture.lock();
     if (!texture) return;
     const Source& source = reread.source;
-    if (!file_pixels) {
+    if (!decoded) {
         // It keeps the pixels that it has.
         log::error("cannot read the picture ", source.file, " again");
-    } else if (source.derived) {
-        _remake_variant(*texture, *source.derived, *file_pixels);
-    } else {
-        // Variants made since the change began are among them.
-        for (const auto& [held, derived] : _sources) {
-            if (!derived.derived || derived.derived->from.lock() != texture) continue;
-            if (const std::shared_ptr<Texture> variant = held.lock())
-                _remake_variant(*variant, *derived.derived, *file_pixels);
-        }
-        _replace(*texture, std::move(*file_pixels));
+        return;
     }
+    // The parts of a texture at the files' density would be as dense as it is; at one pixel a point they are
+    // made again from the file's pixels.
+    const auto remake = [&](const std::shared_ptr<Texture>& remade, const Source& as) {
+        _drop_parts(*remade);
+        if (!decoded->dense) return;
+        if (!as.derived) return _make_known_parts(remade, as, *decoded->dense);
+        const Bitmap& dense = *decoded->dense;
+        _make_known_parts(remade, as,
+                          _variant_of(crop(dense, region_of(dense, as.derived->uv)), as.derived->variant));
+    };
+    if (source.derived) {
+        _remake_variant(*texture, *source.derived, decoded->pixels);
+        remake(texture, source);
+        return;
+    }
+    // Variants made since the change began are among them.
+    for (const auto& [held, derived] : _sources) {
+        if (!derived.derived || derived.derived->from.lock() != texture) continue;
+        if (const std::shared_ptr<Texture> variant = held.lock()) {
+            _remake_variant(*variant, *derived.derived, decoded->pixels);
+            remake(variant, derived);
+        }
+    }
+    _replace(*texture, std::move(decoded->pixels));
+    remake(texture, source);
 }
 
 void PictureCache::_end_replacing_if_done() {
@@ -397,15 +456,137 @@ void PictureCache::clear() {
     _released_weight = 0;
 }
 
+std::optional<Picture> PictureCache::sharper(const Picture& picture) const {
+    if (!picture.texture->has_sharper_parts) return std::nullopt;
+    const auto parts = _parts.find(picture.texture);
+    if (parts == _parts.end()) return std::nullopt;
+    // Of a texture's width or height: rounding in the fractions of a frame.
+    constexpr float slack = 1e-4f;
+    const Rect& uv = picture.uv;
+    for (const SharpPart& part : parts->second) {
+        const Rect& in = part.uv;
+        if (uv.left() < in.left() - slack || uv.right() > in.right() + slack ||
+            uv.bottom() < in.bottom() - slack || uv.top() > in.top() + slack)
+            continue;
+        Picture shown = picture;
+        shown.texture = part.texture;
+        shown.uv = {
+            {(uv.origin.x - in.origin.x) / in.size.width, (uv.origin.y - in.origin.y) / in.size.height},
+            {uv.size.width / in.size.width, uv.size.height / in.size.height}};
+        return shown;
+    }
+    return std::nullopt;
+}
+
+bool PictureCache::sharpen(std::span<const Picture> magnified) {
+    if (_density != low_density || magnified.empty()) return false;
+    std::map<std::shared_ptr<Texture>, std::vector<Rect>> wanted;
+    for (const Picture& picture : magnified) {
+        const auto parts = _parts.find(picture.texture);
+        const bool given_up = parts != _parts.end() && parts->second.empty();
+        if (_sources.contains(picture.texture) && !given_up && !sharper(picture))
+            wanted[picture.texture].push_back(picture.uv);
+    }
+    std::erase_if(_parts, [](const auto& entry) { return entry.first.expired(); });
+    for (const auto& [texture, uvs] : wanted) {
+        const Source& source = _sources.find(texture)->second;
+        std::vector<Rect>& known = _known_parts[parts_key(source)];
+        for (const Rect& uv : uvs) {
+            if (std::ranges::find(known, uv) == known.end()) known.push_back(uv);
+        }
+        // A texture whose file cannot be read is shown as it is, with no parts, and not tried again.
+        if (const auto dense = _dense_pixels(source)) {
+            _make_parts(texture, *dense, uvs);
+        } else {
+            _parts[texture];
+        }
+    }
+    return !wanted.empty();
+}
+
+bool PictureCache::is_sharper_part(const std::shared_ptr<Texture>& texture) const {
+    return std::ranges::any_of(_parts, [&](const auto& entry) {
+        return std::ranges::find(entry.second, texture, &SharpPart::texture) != entry.second.end();
+    });
+}
+
+std::optional<Bitmap> PictureCache::_dense_pixels(const Source& source) const {
+    const auto bytes = Files::instance().read(source.file);
+    auto file = bytes ? decode_image(*bytes) : std::nullopt;
+    if (!file) {
+        log::error("cannot read the picture ", source.file, " again");
+        return std::nullopt;
+    }
+    Bitmap dense = at_density(std::move(*file), high_density);
+    if (!source.derived) return dense;
+    return _variant_of(crop(dense, region_of(dense, source.derived->uv)), source.derived->variant);
+}
+
+void PictureCache::_make_parts(const std::shared_ptr<Texture>& texture, const Bitmap& dense,
+                               const std::vector<Rect>& uvs) {
+    std::vector<SharpPart>& parts = _parts[texture];
+    for (const Rect& uv : uvs) {
+        // The part spans whole pixels, and its fractions say which.
+        const Texture::Region region = region_of(dense, uv);
+        const auto width = static_cast<float>(dense.width);
+        const auto height = static_cast<float>(dense.height);
+        const Rect exact{{region.x / width, region.y / height},
+                         {region.width / width, region.height / height}};
+        if (std::ranges::find(parts, exact, &SharpPart::uv) != parts.end()) continue;
+        auto part = std::make_shared<Texture>(crop(dense, region));
+        if (_upload) _upload(*part);
+        parts.push_back({exact, std::move(part)});
+    }
+    texture->has_sharper_parts = !parts.empty();
+}
+
+void PictureCache::_make_known_parts(const std::shared_ptr<Texture>& texture, const Source& source,
+                                     const Bitmap& dense) {
+    const auto known = _known_parts.find(parts_key(source));
+    if (_density == low_density && known != _known_parts.end()) _make_parts(texture, dense, known->second);
+}
+
+void PictureCache::_drop_parts(Texture& texture) {
+    if (!texture.has_sharper_parts) return;
+    texture.has_sharper_parts = false;
+    std::erase_if(_parts, [&](const auto& entry) { return entry.first.lock().get() == &texture; });
+}
+
+void PictureCache::_expect_whole(std::string_view file) {
+    if (_holding_sharp == 0 || _density != low_density) return;
+    std::vector<Rect>& known = _known_parts[{std::string(file), std::nullopt}];
+    const Rect whole{{0, 0}, {1, 1}};
+    if (std::ranges::find(known, whole) == known.end()) known.push_back(whole);
+}
+
+void PictureCache::_hold_if_asked(const Picture& picture) {
+    if (_holding_sharp == 0 || !picture) return;
+    const Picture whole{picture.texture};
+    sharpen({&whole, 1});
+}
+
+std::string_view PictureCache::file_of(const std::shared_ptr<Texture>& texture) const {
+    const auto source = _sources.find(texture);
+    return source == _sources.end() ? std::string_view() : std::string_view(source->second.file);
+}
+
 std::string PictureCache::summary() const {
     std::set<const Texture*> textures;
     for (const auto& [name, frame] : _frames) textures.insert(frame.picture.texture.get());
     for (const auto& [name, picture] : _files) textures.insert(picture.texture.get());
     for (const auto& [key, picture] : _variants) textures.insert(picture.texture.get());
-    std::size_t bytes = 0;
-    for (const Texture* texture : textures)
-        bytes += sizeof(Color) * texture->bitmap.width * texture->bitmap.height;
-    return concat(textures.size(), " textures, ", bytes / 1024, " KiB, and ", _released.size(), " released, ",
+    const auto weight = [](const auto& textures) {
+        std::size_t bytes = 0;
+        for (const Texture* texture : textures)
+            bytes += sizeof(Color) * texture->bitmap.width * texture->bitmap.height;
+        return bytes / 1024;
+    };
+    std::vector<const Texture*> parts;
+    for (const auto& [texture, its] : _parts) {
+        for (const SharpPart& part : its) parts.push_back(part.texture.get());
+    }
+    return concat(textures.size(), " textures, ", weight(textures), " KiB, ", parts.size(),
+                  " sharper parts, ", weight(parts), " KiB, and ", _released.size(), " released, ",
                   _released_weight / 1024, " KiB");
 }
 

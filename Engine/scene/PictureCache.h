@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Engine/io/Subscription.h"
 #include "Engine/scene/Density.h"
@@ -74,6 +76,35 @@ public:
         replace_all();
     }
 
+    // ---- Pictures drawn larger than their size
+    //
+    // While the textures hold one pixel a point, a picture drawn larger than that would look softer than its
+    // file. Such a part of a texture gets a texture of its own at the files' two pixels a point, which the
+    // draw list shows in its place. The cache learns the parts from the pictures that a frame draws larger
+    // (sharpen()) and remembers them by file, so that they are made whenever the file is decoded again: as it
+    // loads, and as the density changes back.
+
+    // How much larger than its pixels a picture may be drawn without its part: room for rounding.
+    static constexpr float most_magnification = 1.02f;
+    // The picture as its sharper part shows it, if it has one.
+    std::optional<Picture> sharper(const Picture& picture) const;
+    // Makes the parts of pictures that a frame has drawn larger, reading their files; whether it made any.
+    bool sharpen(std::span<const Picture> magnified);
+    bool is_sharper_part(const std::shared_ptr<Texture>& texture) const;
+    // While one lives, every picture loaded or asked for is held sharper all over: for a scene that draws its
+    // pictures larger as a whole, and must not read a file once it has begun.
+    class HoldingSharp {
+    public:
+        HoldingSharp() { ++instance()._holding_sharp; }
+        ~HoldingSharp() { --instance()._holding_sharp; }
+        HoldingSharp(const HoldingSharp&) = delete;
+        HoldingSharp& operator=(const HoldingSharp&) = delete;
+    };
+
+    // The picture file that a texture's pixels come from, or nothing for a texture that the cache did not
+    // make.
+    std::string_view file_of(const std::shared_ptr<Texture>& texture) const;
+
     // One line for the log: how many textures there are and what they weigh.
     std::string summary() const;
 
@@ -106,6 +137,16 @@ private:
         std::optional<Derived> derived;
     };
 
+    // Of a file or its variant, the parts learned, as fractions of its texture.
+    using PartsKey = std::pair<std::string, std::optional<Variant>>;
+    static PartsKey parts_key(const Source& source) {
+        return {source.file, source.derived ? std::optional(source.derived->variant) : std::nullopt};
+    }
+    struct SharpPart {
+        Rect uv;  // in the texture that it stands in for
+        std::shared_ptr<Texture> texture;
+    };
+
     // A file whose pixels nobody has needed yet.
     struct Undecoded {
         std::string file;
@@ -117,6 +158,7 @@ private:
     PictureCache();
     ~PictureCache();
 
+    Picture _get(std::string_view name);
     Picture _load(std::string_view file);
     void _decode(const std::shared_ptr<Texture>& texture);
     // The picture of all of a texture that shows `size` points from its top left corner.
@@ -129,6 +171,18 @@ private:
     void _take_replacement(std::size_t at);
     // Then the change is over.
     void _end_replacing_if_done();
+    // A texture's pixels at the files' density, read from its file.
+    std::optional<Bitmap> _dense_pixels(const Source& source) const;
+    // The parts of the texture at those uv, from its pixels at the files' density.
+    void _make_parts(const std::shared_ptr<Texture>& texture, const Bitmap& dense,
+                     const std::vector<Rect>& uvs);
+    void _make_known_parts(const std::shared_ptr<Texture>& texture, const Source& source,
+                           const Bitmap& dense);
+    void _drop_parts(Texture& texture);
+    // While a HoldingSharp lives: the whole of a file to be loaded is to be sharper, and so is the whole of
+    // the picture's texture.
+    void _expect_whole(std::string_view file);
+    void _hold_if_asked(const Picture& picture);
     void _release(Released released);
     void _trim_released();
     std::optional<Released> _take_released(std::string_view file, bool is_sheet);
@@ -144,6 +198,9 @@ private:
     std::list<Released> _released;  // the most recently released last
     std::size_t _released_weight = 0;
     std::unique_ptr<Replacing> _replacing;  // while the density changes
+    std::map<std::weak_ptr<Texture>, std::vector<SharpPart>, std::owner_less<>> _parts;
+    std::map<PartsKey, std::vector<Rect>> _known_parts;
+    int _holding_sharp = 0;
 };
 
 }  // namespace engine

@@ -56,6 +56,8 @@ struct Texture {
     // wholly beneath them cannot be seen. One block stands for a texture that is opaque all over. Found while
     // the pixels of a texture that does not change are at hand, and empty while unknown.
     std::vector<bool> opaque_blocks;
+    // Whether the picture cache holds some part of it sharper, to be drawn in its place (PictureCache.h).
+    bool has_sharper_parts = false;
 };
 
 struct Insets {
