@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+// The fractions of all of a texture.
+constexpr Rect whole_texture{{0, 0}, {1, 1}};
+
 // Files are read again on this many threads at most as the density changes, each decoding whole files. Frames
 // go on meanwhile, and the blocks that they allocate go back to the system (Memory.h).
 constexpr unsigned most_decoders = 4;
@@ -299,6 +302,13 @@ void PictureCache::_release(Released released) {
     if (released.picture) pictures.push_back(&*released.picture);
     for (const auto& [variant, derived] : released.variants) pictures.push_back(&derived);
     released.bytes = weight_of(pictures);
+    // and their sharper parts
+    for (const Picture* picture : pictures) {
+        const auto parts = _parts.find(picture->texture);
+        if (parts == _parts.end()) continue;
+        for (const SharpPart& part : parts->second)
+            released.bytes += sizeof(Color) * part.texture->bitmap.width * part.texture->bitmap.height;
+    }
     _released_weight += released.bytes;
     _released.push_back(std::move(released));
     _trim_released();
@@ -484,8 +494,21 @@ bool PictureCache::sharpen(std::span<const Picture> magnified) {
     for (const Picture& picture : magnified) {
         const auto parts = _parts.find(picture.texture);
         const bool given_up = parts != _parts.end() && parts->second.empty();
-        if (_sources.contains(picture.texture) && !given_up && !sharper(picture))
-            wanted[picture.texture].push_back(picture.uv);
+        if (!_sources.contains(picture.texture) || given_up || sharper(picture)) continue;
+        std::vector<Rect>& uvs = wanted[picture.texture];
+        if (std::ranges::find(uvs, picture.uv) == uvs.end()) uvs.push_back(picture.uv);
+    }
+    // A frame drawn larger is one of a kind, such as the icons of heroes, that take turns in its place: the
+    // frames of its sheet of the same size are learned with it, so that the next one reads no file.
+    for (auto& [texture, uvs] : wanted) {
+        const std::size_t asked = uvs.size();
+        for (const auto& [name, frame] : _frames) {
+            const Picture& sibling = frame.picture;
+            if (sibling.texture != texture || std::ranges::find(uvs, sibling.uv) != uvs.end()) continue;
+            if (std::any_of(uvs.begin(), uvs.begin() + static_cast<std::ptrdiff_t>(asked),
+                            [&](const Rect& uv) { return uv.size == sibling.uv.size; }))
+                uvs.push_back(sibling.uv);
+        }
     }
     std::erase_if(_parts, [](const auto& entry) { return entry.first.expired(); });
     for (const auto& [texture, uvs] : wanted) {
@@ -502,6 +525,28 @@ bool PictureCache::sharpen(std::span<const Picture> magnified) {
         }
     }
     return !wanted.empty();
+}
+
+void PictureCache::let_go_of_held() {
+    const Rect& whole = whole_texture;
+    for (const PartsKey& key : std::exchange(_held, {})) {
+        const auto known = _known_parts.find(key);
+        if (known == _known_parts.end()) continue;
+        std::erase(known->second, whole);
+        if (known->second.empty()) _known_parts.erase(known);
+    }
+    for (auto entry = _parts.begin(); entry != _parts.end();) {
+        const std::shared_ptr<Texture> texture = entry->first.lock();
+        const auto source = texture ? _sources.find(texture) : _sources.end();
+        auto& parts = entry->second;
+        const auto known =
+            source != _sources.end() ? _known_parts.find(parts_key(source->second)) : _known_parts.end();
+        if (source != _sources.end() &&
+            (known == _known_parts.end() || std::ranges::find(known->second, whole) == known->second.end()))
+            std::erase_if(parts, [&](const SharpPart& part) { return part.uv == whole; });
+        if (texture) texture->has_sharper_parts = !parts.empty();
+        entry = texture && !parts.empty() ? std::next(entry) : _parts.erase(entry);
+    }
 }
 
 bool PictureCache::is_sharper_part(const std::shared_ptr<Texture>& texture) const {
@@ -553,16 +598,24 @@ void PictureCache::_drop_parts(Texture& texture) {
 }
 
 void PictureCache::_expect_whole(std::string_view file) {
-    if (_holding_sharp == 0 || _density != low_density) return;
-    std::vector<Rect>& known = _known_parts[{std::string(file), std::nullopt}];
-    const Rect whole{{0, 0}, {1, 1}};
-    if (std::ranges::find(known, whole) == known.end()) known.push_back(whole);
+    if (_holding_sharp > 0) _learn_whole({std::string(file), std::nullopt});
 }
 
+void PictureCache::_learn_whole(const PartsKey& key) {
+    _held.insert(key);
+    std::vector<Rect>& known = _known_parts[key];
+    if (std::ranges::find(known, whole_texture) == known.end()) known.push_back(whole_texture);
+}
+
+// At the files' density it is learned all the same, for a change to one pixel a point.
 void PictureCache::_hold_if_asked(const Picture& picture) {
     if (_holding_sharp == 0 || !picture) return;
-    const Picture whole{picture.texture};
-    sharpen({&whole, 1});
+    const auto source = _sources.find(picture.texture);
+    if (source == _sources.end()) return;
+    _learn_whole(parts_key(source->second));
+    if (_density != low_density || sharper({picture.texture})) return;
+    if (const auto dense = _dense_pixels(source->second))
+        _make_parts(picture.texture, *dense, {whole_texture});
 }
 
 std::string_view PictureCache::file_of(const std::shared_ptr<Texture>& texture) const {

@@ -91,8 +91,11 @@ public:
     // Makes the parts of pictures that a frame has drawn larger, reading their files; whether it made any.
     bool sharpen(std::span<const Picture> magnified);
     bool is_sharper_part(const std::shared_ptr<Texture>& texture) const;
+    // When the scene that held pictures sharper all over has ended.
+    void let_go_of_held();
     // While one lives, every picture loaded or asked for is held sharper all over: for a scene that draws its
     // pictures larger as a whole, and must not read a file once it has begun.
+    // Its parts are let go of, and forgotten, by let_go_of_held().
     class HoldingSharp {
     public:
         HoldingSharp() { ++instance()._holding_sharp; }
@@ -182,6 +185,7 @@ private:
     // While a HoldingSharp lives: the whole of a file to be loaded is to be sharper, and so is the whole of
     // the picture's texture.
     void _expect_whole(std::string_view file);
+    void _learn_whole(const PartsKey& key);
     void _hold_if_asked(const Picture& picture);
     void _release(Released released);
     void _trim_released();
@@ -200,6 +204,7 @@ private:
     std::unique_ptr<Replacing> _replacing;  // while the density changes
     std::map<std::weak_ptr<Texture>, std::vector<SharpPart>, std::owner_less<>> _parts;
     std::map<PartsKey, std::vector<Rect>> _known_parts;
+    std::set<PartsKey> _held;  // whose whole a HoldingSharp asked for
     int _holding_sharp = 0;
 };
 

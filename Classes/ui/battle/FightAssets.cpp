@@ -160,6 +160,7 @@ void load_rounds(const FightRecord& record) {
 }
 
 void unload() {
+    engine::PictureCache::instance().let_go_of_held();
     for (const int id : std::exchange(ids, {})) drop_armature(concat(id));
     for (const auto& [body_id, form] : std::exchange(figures, {})) UnitFigure::unload(body_id, form);
 }
