@@ -9,6 +9,7 @@
 #include "Engine/io/Files.h"
 #include "Engine/io/Json.h"
 #include "Engine/io/Log.h"
+#include "Engine/scene/Damage.h"
 
 namespace engine {
 namespace {
@@ -16,9 +17,12 @@ namespace {
 // The fractions of all of a texture.
 constexpr Rect whole_texture{{0, 0}, {1, 1}};
 
-// Files are read again on this many threads at most as the density changes, each decoding whole files. Frames
-// go on meanwhile, and the blocks that they allocate go back to the system (Memory.h).
-constexpr unsigned most_decoders = 4;
+// Pixels with their opacity noted, as a renderer needs it.
+std::pair<Bitmap, std::vector<bool>> noted(Bitmap pixels) {
+    Texture noting(std::move(pixels));
+    DamageTracker::note_opacity(noting);
+    return {std::move(noting.bitmap), std::move(noting.opaque_blocks)};
+}
 
 Picture read_frame(const Json& frame, const Picture& sheet) {
     const auto [x, y, width, height] = frame.at("rect").get<std::array<float, 4>>();
@@ -68,15 +72,22 @@ std::size_t weight_of(const std::vector<const Picture*>& pictures) {
 
 // The files of a density change, found when it began, which a few threads read and decode in turn.
 struct PictureCache::Replacing {
+    // Made on a decoder's thread, so that a frame only puts them in.
     struct Decoded {
         Bitmap pixels;
-        std::optional<Bitmap> dense;  // the file's, for the sharper parts of its textures
+        std::vector<bool> opaque_blocks;  // of a file's pixels
+        std::vector<SharpPart> parts;     // of the file's texture
+        std::optional<Bitmap> dense;      // the file's, for the parts of its variants
+        bool prepared = false;
     };
     struct Reread {
         std::weak_ptr<Texture> texture;
         Source source;
         std::optional<std::filesystem::path> path;
+        std::vector<Rect> part_uvs;
         bool keeps_dense = false;
+        // With no variant to be made from them, its pixels are readied for the renderer.
+        bool prepares = false;
         std::promise<std::optional<Decoded>> decoded;
         std::future<std::optional<Decoded>> pixels;
         bool taken = false;
@@ -98,12 +109,19 @@ PictureCache& PictureCache::instance() {
     return cache;
 }
 
-Subscription PictureCache::upload_with(std::function<void(Texture&)> upload) {
+Subscription PictureCache::upload_with(std::function<void(Texture&)> upload,
+                                       std::function<void(Bitmap&)> prepare) {
     for (auto entry = _undecoded.begin(); entry != _undecoded.end();) {
         if (const auto texture = (entry++)->first.lock()) _decode(texture);
     }
     _upload = std::move(upload);
-    return Subscription([this] { _upload = nullptr; });
+    _prepare = std::move(prepare);
+    return Subscription([this] {
+        // A change under way readies pixels for this renderer, which is still there.
+        replace_all();
+        _upload = nullptr;
+        _prepare = nullptr;
+    });
 }
 
 Picture PictureCache::_load(std::string_view file) {
@@ -154,8 +172,10 @@ Picture PictureCache::_whole_picture(Bitmap bitmap, Size size, Source source) {
     return {.texture = std::move(texture), .uv = uv, .size = size};
 }
 
-void PictureCache::_replace(Texture& texture, Bitmap bitmap) {
+void PictureCache::_replace(Texture& texture, Bitmap bitmap, std::vector<bool> opaque_blocks, bool prepared) {
     texture.replace(std::move(bitmap));
+    texture.opaque_blocks = std::move(opaque_blocks);
+    texture.prepared = prepared;
     if (_upload) _upload(texture);
 }
 
@@ -344,32 +364,61 @@ void PictureCache::change_density(int density) {
             const Bitmap& old = texture->bitmap;
             texture->replace({old.width / before * density, old.height / before * density});
         } else if (!source.derived || source.derived->from.expired()) {
-            const bool has_parts = std::ranges::any_of(
-                _known_parts, [&](const auto& known) { return known.first.first == source.file; });
-            replacing->rereads.push_back({texture, source, Files::instance().find_to_read(source.file),
-                                          has_parts && density == low_density});
+            Replacing::Reread& reread = replacing->rereads.emplace_back();
+            reread.texture = texture;
+            reread.source = source;
+            reread.path = Files::instance().find_to_read(source.file);
+            reread.prepares =
+                _prepare && !source.derived && std::ranges::none_of(_sources, [&](const auto& other) {
+                    return other.second.derived && other.second.derived->from.lock() == texture;
+                });
+            if (density != low_density) continue;
+            if (const auto known = _known_parts.find(parts_key(source));
+                known != _known_parts.end() && !source.derived)
+                reread.part_uvs = known->second;
+            reread.keeps_dense = std::ranges::any_of(_known_parts, [&](const auto& known) {
+                return known.first.first == source.file && known.first.second.has_value();
+            });
         }
     }
     if (replacing->rereads.empty()) return;
+    // The largest first, as the last file to be decoded bounds the change.
+    std::ranges::stable_sort(replacing->rereads, std::greater{}, [](const Replacing::Reread& reread) {
+        const std::shared_ptr<Texture> texture = reread.texture.lock();
+        return texture ? static_cast<long>(texture->bitmap.width) * texture->bitmap.height : 0L;
+    });
     for (Replacing::Reread& reread : replacing->rereads) reread.pixels = reread.decoded.get_future();
     replacing->left = replacing->rereads.size();
-    const auto decode = [&replacing = *replacing, density](const std::stop_token& stop) {
+    const auto decode = [&replacing = *replacing, density, prepare = _prepare](const std::stop_token& stop) {
         for (std::size_t at; !stop.stop_requested() && (at = replacing.next++) < replacing.rereads.size();) {
             Replacing::Reread& reread = replacing.rereads[at];
             const auto bytes = reread.path ? read_file(*reread.path) : std::nullopt;
             auto bitmap = bytes ? decode_image(*bytes) : std::nullopt;
             if (!bitmap) {
                 reread.decoded.set_value(std::nullopt);
-            } else if (reread.keeps_dense) {
-                Bitmap dense = at_density(std::move(*bitmap), high_density);
-                Bitmap pixels = at_density(dense, density);
-                reread.decoded.set_value(Replacing::Decoded{std::move(pixels), std::move(dense)});
-            } else {
-                reread.decoded.set_value(Replacing::Decoded{at_density(std::move(*bitmap), density)});
+                continue;
             }
+            Replacing::Decoded decoded;
+            if (reread.part_uvs.empty() && !reread.keeps_dense) {
+                decoded.pixels = at_density(std::move(*bitmap), density);
+            } else {
+                Bitmap dense = at_density(std::move(*bitmap), high_density);
+                decoded.parts = _cut_parts(dense, reread.part_uvs, prepare);
+                decoded.pixels = at_density(dense, density);
+                if (reread.keeps_dense) decoded.dense = std::move(dense);
+            }
+            // A variant's opacity is its own.
+            if (!reread.source.derived)
+                std::tie(decoded.pixels, decoded.opaque_blocks) = noted(std::move(decoded.pixels));
+            if (reread.prepares) {
+                prepare(decoded.pixels);
+                decoded.prepared = true;
+            }
+            reread.decoded.set_value(std::move(decoded));
         }
     };
-    const unsigned decoders = std::clamp(std::thread::hardware_concurrency() / 2, 1u, most_decoders);
+    // Every core but the one that the frames take.
+    const unsigned decoders = std::max(std::thread::hardware_concurrency(), 2u) - 1;
     for (unsigned decoder = 0; decoder < decoders; ++decoder) replacing->decoders.emplace_back(decode);
     _replacing = std::move(replacing);
 }
@@ -416,8 +465,8 @@ void PictureCache::_take_replacement(std::size_t at) {
     // made again from the file's pixels.
     const auto remake = [&](const std::shared_ptr<Texture>& remade, const Source& as) {
         _drop_parts(*remade);
+        if (!as.derived) return _add_parts(remade, std::move(decoded->parts));
         if (!decoded->dense) return;
-        if (!as.derived) return _make_known_parts(remade, as, *decoded->dense);
         const Bitmap& dense = *decoded->dense;
         _make_known_parts(remade, as,
                           _variant_of(crop(dense, region_of(dense, as.derived->uv)), as.derived->variant));
@@ -435,7 +484,7 @@ void PictureCache::_take_replacement(std::size_t at) {
             remake(variant, derived);
         }
     }
-    _replace(*texture, std::move(decoded->pixels));
+    _replace(*texture, std::move(decoded->pixels), std::move(decoded->opaque_blocks), decoded->prepared);
     remake(texture, source);
 }
 
@@ -567,9 +616,10 @@ std::optional<Bitmap> PictureCache::_dense_pixels(const Source& source) const {
     return _variant_of(crop(dense, region_of(dense, source.derived->uv)), source.derived->variant);
 }
 
-void PictureCache::_make_parts(const std::shared_ptr<Texture>& texture, const Bitmap& dense,
-                               const std::vector<Rect>& uvs) {
-    std::vector<SharpPart>& parts = _parts[texture];
+std::vector<PictureCache::SharpPart> PictureCache::_cut_parts(const Bitmap& dense,
+                                                              const std::vector<Rect>& uvs,
+                                                              const std::function<void(Bitmap&)>& prepare) {
+    std::vector<SharpPart> parts;
     for (const Rect& uv : uvs) {
         // The part spans whole pixels, and its fractions say which.
         const Texture::Region region = region_of(dense, uv);
@@ -578,11 +628,32 @@ void PictureCache::_make_parts(const std::shared_ptr<Texture>& texture, const Bi
         const Rect exact{{region.x / width, region.y / height},
                          {region.width / width, region.height / height}};
         if (std::ranges::find(parts, exact, &SharpPart::uv) != parts.end()) continue;
-        auto part = std::make_shared<Texture>(crop(dense, region));
-        if (_upload) _upload(*part);
+        auto [pixels, opaque_blocks] = noted(crop(dense, region));
+        auto part = std::make_shared<Texture>(std::move(pixels));
+        part->opaque_blocks = std::move(opaque_blocks);
+        if (prepare) {
+            prepare(part->bitmap);
+            part->prepared = true;
+        }
         parts.push_back({exact, std::move(part)});
     }
+    return parts;
+}
+
+void PictureCache::_add_parts(const std::shared_ptr<Texture>& texture, std::vector<SharpPart> made) {
+    if (made.empty()) return;
+    std::vector<SharpPart>& parts = _parts[texture];
+    for (SharpPart& part : made) {
+        if (std::ranges::find(parts, part.uv, &SharpPart::uv) != parts.end()) continue;
+        if (_upload) _upload(*part.texture);
+        parts.push_back(std::move(part));
+    }
     texture->has_sharper_parts = !parts.empty();
+}
+
+void PictureCache::_make_parts(const std::shared_ptr<Texture>& texture, const Bitmap& dense,
+                               const std::vector<Rect>& uvs) {
+    _add_parts(texture, _cut_parts(dense, uvs, _prepare));
 }
 
 void PictureCache::_make_known_parts(const std::shared_ptr<Texture>& texture, const Source& source,

@@ -51,7 +51,8 @@ public:
 
     // Hands each texture to a renderer as soon as it is loaded, so that no later frame waits for the upload.
     // While there is no renderer a PNG is only measured, which is all that a scene needs to be played.
-    Subscription upload_with(std::function<void(Texture&)> upload);
+    // `prepare` readies pixels for it on any thread, as a change of density decodes them.
+    Subscription upload_with(std::function<void(Texture&)> upload, std::function<void(Bitmap&)> prepare = {});
 
     // Pixels a point of the textures (Density.h): two until a window shows fewer.
     int density() const { return _density; }
@@ -65,7 +66,7 @@ public:
     void change_density(int density);
     // Replaces textures whose pixels are ready until that much time has passed, at least one if any is ready.
     // A window gives it `replacing_per_frame` of each frame.
-    static constexpr std::chrono::milliseconds replacing_per_frame{4};
+    static constexpr std::chrono::milliseconds replacing_per_frame{8};
     void replace_ready(std::chrono::steady_clock::duration budget);
     // Waits for the rest of the change and replaces them all.
     void replace_all();
@@ -168,7 +169,9 @@ private:
     Picture _whole_picture(Bitmap bitmap, Size size, Source source);
     Picture _derived(std::string_view name, Variant variant);
     static Bitmap _variant_of(Bitmap part, Variant variant);
-    void _replace(Texture& texture, Bitmap bitmap);
+    // With the opacity of its pixels, if it is known.
+    void _replace(Texture& texture, Bitmap bitmap, std::vector<bool> opaque_blocks = {},
+                  bool prepared = false);
     void _remake_variant(Texture& texture, const Source::Derived& how, const Bitmap& file_pixels);
     // Puts in the new pixels of the change's `at`th texture, waiting for them if need be.
     void _take_replacement(std::size_t at);
@@ -179,6 +182,10 @@ private:
     // The parts of the texture at those uv, from its pixels at the files' density.
     void _make_parts(const std::shared_ptr<Texture>& texture, const Bitmap& dense,
                      const std::vector<Rect>& uvs);
+    // On any thread.
+    static std::vector<SharpPart> _cut_parts(const Bitmap& dense, const std::vector<Rect>& uvs,
+                                             const std::function<void(Bitmap&)>& prepare);
+    void _add_parts(const std::shared_ptr<Texture>& texture, std::vector<SharpPart> made);
     void _make_known_parts(const std::shared_ptr<Texture>& texture, const Source& source,
                            const Bitmap& dense);
     void _drop_parts(Texture& texture);
@@ -199,6 +206,7 @@ private:
     std::map<std::weak_ptr<Texture>, Source, std::owner_less<>> _sources;
     int _density = high_density;
     std::function<void(Texture&)> _upload;
+    std::function<void(Bitmap&)> _prepare;
     std::list<Released> _released;  // the most recently released last
     std::size_t _released_weight = 0;
     std::unique_ptr<Replacing> _replacing;  // while the density changes

@@ -43,6 +43,7 @@ struct Texture {
         uploaded.reset();
         changes.reset();
         opaque_blocks.clear();
+        prepared = false;
         ++generation;
     }
 
@@ -56,6 +57,9 @@ struct Texture {
     // wholly beneath them cannot be seen. One block stands for a texture that is opaque all over. Found while
     // the pixels of a texture that does not change are at hand, and empty while unknown.
     std::vector<bool> opaque_blocks;
+    // Whether its pixels have been readied for the renderer already (Renderer::prepare), and so are no longer
+    // straight.
+    bool prepared = false;
     // Whether the picture cache holds some part of it sharper, to be drawn in its place (PictureCache.h).
     bool has_sharper_parts = false;
 };
