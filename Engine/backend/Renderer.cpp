@@ -47,6 +47,14 @@ void bleed_into_clear_pixels(Bitmap& bitmap) {
     }
 }
 
+void prepare(Bitmap& bitmap, bool premultiplied) {
+    if (premultiplied) {
+        std::ranges::for_each(bitmap.pixels, premultiply);
+    } else {
+        bleed_into_clear_pixels(bitmap);
+    }
+}
+
 Bitmap copy_of(const Bitmap& source, const Texture::Region& region) {
     Bitmap part{region.width, region.height};
     for (int y = region.y; y < region.y + region.height; ++y) {
@@ -108,13 +116,9 @@ public:
 
     SDL_Texture* handle() const { return _renderer.expired() ? nullptr : _handle; }
 
-    void write(Bitmap part, int x, int y) {
+    void write(Bitmap part, int x, int y, bool prepared = false) {
         if (!handle()) return;
-        if (_premultiplied) {
-            for (Color& pixel : part.pixels) premultiply(pixel);
-        } else {
-            bleed_into_clear_pixels(part);
-        }
+        if (!prepared) prepare(part, _premultiplied);
         const SDL_Rect area{x, y, part.width, part.height};
         SDL_UpdateTexture(_handle, &area, part.pixels.data(), part.width * pixel_bytes);
     }
@@ -171,15 +175,21 @@ SDL_Texture* Renderer::upload(Texture& texture) {
     auto& uploaded = static_cast<UploadedTexture&>(*texture.uploaded);
 
     if (is_new) {
-        DamageTracker::note_opacity(texture);
+        // The picture cache notes it as it decodes.
+        if (texture.clear_blocks.empty()) DamageTracker::note_opacity(texture);
         uploaded.write(
-            {bitmap.width, bitmap.height, texture.changes ? bitmap.pixels : std::move(bitmap.pixels)}, 0, 0);
+            {bitmap.width, bitmap.height, texture.changes ? bitmap.pixels : std::move(bitmap.pixels)}, 0, 0,
+            texture.prepared);
     } else if (texture.changes) {
         for (const auto& region : *texture.changes)
             uploaded.write(copy_of(bitmap, region), region.x, region.y);
     }
     if (texture.changes) texture.changes->clear();
     return uploaded.handle();
+}
+
+void Renderer::prepare(Bitmap& bitmap) const {
+    engine::prepare(bitmap, _premultiplied);
 }
 
 void Renderer::_convert(std::span<const Vertex> vertices) {

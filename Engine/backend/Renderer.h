@@ -29,6 +29,8 @@ public:
     // Brings the renderer's copy up to date, and frees the pixels of a texture that no longer changes.
     // Drawing does this too. Gives none for a texture that cannot be drawn.
     SDL_Texture* upload(Texture& texture);
+    // Readies pixels for upload as upload() would, on any thread; the texture that takes them is `prepared`.
+    void prepare(Bitmap& bitmap) const;
 
     // Brings the picture up to date where the list's damage says, and tells whether anything changed. A
     // picture of another size, or one that has been forgotten or has moved between the window and a texture,

@@ -1,6 +1,7 @@
 #include "Engine/scene/Director.h"
 
 #include "Engine/io/Log.h"
+#include "Engine/scene/PictureCache.h"
 
 namespace engine {
 
@@ -107,6 +108,15 @@ void Director::_destroy_removed() {
 }
 
 void Director::draw(DrawList& list) {
+    _draw(list);
+    // A picture first drawn larger than its pixels is listed again by its sharper part, so that no frame
+    // shows it softer.
+    if (!PictureCache::instance().sharpen(list.magnified())) return;
+    list.restart();
+    _draw(list);
+}
+
+void Director::_draw(DrawList& list) {
     const DrawState root{list.view()};
     if (_scene) _scene->_visit(list, root);
     list.add_fill({{}, design_size}, root, colors::black.faded(_fade.darkness));

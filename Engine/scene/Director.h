@@ -48,12 +48,14 @@ public:
     // ---- For the main loop
 
     void run_frame(float seconds);
+    // Onto a list that has begun.
     void draw(DrawList& list);
     // Takes everything off the stage and destroys it, while the game's singletons still live.
     void shut_down();
 
 private:
     friend class Node;
+    void _draw(DrawList& list);
 
     struct Fade {
         float seconds = 0;   // of the half that is running

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Engine/scene/PictureCache.h"
+
 namespace engine {
 namespace {
 
@@ -15,6 +17,22 @@ Cuts cuts(float start, float length, float first, float last) {
 
 }  // namespace
 
+namespace {
+
+// How many pixels of the target one pixel of the picture's texture spans, along the side where it spans
+// fewer. The borders of a nine-slice keep their size as the picture is stretched, so only its transform
+// enlarges them.
+float drawn_scale(const Picture& picture, const Rect& box, const Affine& transform) {
+    const Size drawn = picture.slice == Insets{} ? box.size : picture.size;
+    const float across = std::hypot(transform.a, transform.b) * drawn.width;
+    const float up = std::hypot(transform.c, transform.d) * drawn.height;
+    const Bitmap& pixels = picture.texture->bitmap;
+    return std::min(across / (picture.uv.size.width * static_cast<float>(pixels.width)),
+                    up / (picture.uv.size.height * static_cast<float>(pixels.height)));
+}
+
+}  // namespace
+
 void DrawList::begin(const Rect& viewport) {
     _view = {viewport.size.width / design_size.width,
              0,
@@ -23,8 +41,15 @@ void DrawList::begin(const Rect& viewport) {
              viewport.origin.x,
              viewport.origin.y + viewport.size.height};
     _clips.assign(1, viewport);
+    restart();
+}
+
+void DrawList::restart() {
+    _clips.resize(1);
     _vertices.clear();
     _batches.clear();
+    _magnified.clear();
+    _notes_magnified = PictureCache::instance().density() == low_density;
 }
 
 void DrawList::add_quad(const std::shared_ptr<Texture>& texture, const Rect& uv, const Rect& box,
@@ -51,9 +76,14 @@ void DrawList::add_fill(const Rect& box, const DrawState& state, Color color) {
     add_quad(nullptr, {}, box, state.transform, color.faded(state.opacity));
 }
 
-void DrawList::add_picture(const Picture& picture, const Rect& box, const DrawState& state, Color tint,
+void DrawList::add_picture(const Picture& given, const Rect& box, const DrawState& state, Color tint,
                            Flip flip, Blend blend) {
-    if (!picture || box.is_empty()) return;
+    if (!given || box.is_empty()) return;
+    const std::optional<Picture> sharper = PictureCache::instance().sharper(given);
+    if (!sharper && _notes_magnified &&
+        drawn_scale(given, box, state.transform) > PictureCache::most_magnification)
+        _magnified.push_back(given);
+    const Picture& picture = sharper ? *sharper : given;
     const Color color = tint.faded(state.opacity);
     Affine transform = state.transform;
     if (flip.x || flip.y) {

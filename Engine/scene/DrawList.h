@@ -43,6 +43,9 @@ public:
     // Empties the list, keeping its memory. `viewport` is where the design area lies, in pixels.
     void begin(const Rect& viewport);
 
+    // Empties it again for the same viewport.
+    void restart();
+
     // From design points to pixels.
     const Affine& view() const { return _view; }
 
@@ -61,6 +64,11 @@ public:
         return !transform.apply(box).intersection(_clips.back()).is_empty();
     }
 
+    // The pictures drawn larger than their textures' pixels while the picture cache holds one pixel a point,
+    // which have no sharper part yet (PictureCache::sharpen). A picture is shown by its sharper part where
+    // it has one.
+    std::span<const Picture> magnified() const { return _magnified; }
+
     std::span<const Vertex> vertices() const { return _vertices; }
     std::span<const Batch> batches() const { return _batches; }
 
@@ -69,6 +77,8 @@ private:
     std::vector<Rect> _clips;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
+    bool _notes_magnified = false;
+    std::vector<Picture> _magnified;
 };
 
 }  // namespace engine

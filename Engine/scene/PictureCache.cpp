@@ -9,13 +9,20 @@
 #include "Engine/io/Files.h"
 #include "Engine/io/Json.h"
 #include "Engine/io/Log.h"
+#include "Engine/scene/Damage.h"
 
 namespace engine {
 namespace {
 
-// Files are read again on this many threads at most as the density changes, each decoding whole files. Frames
-// go on meanwhile, and the blocks that they allocate go back to the system (Memory.h).
-constexpr unsigned most_decoders = 4;
+// The fractions of all of a texture.
+constexpr Rect whole_texture{{0, 0}, {1, 1}};
+
+// Pixels with their opacity noted, as a renderer needs it.
+std::pair<Bitmap, std::vector<std::uint16_t>> noted(Bitmap pixels) {
+    Texture noting(std::move(pixels));
+    DamageTracker::note_opacity(noting);
+    return {std::move(noting.bitmap), std::move(noting.clear_blocks)};
+}
 
 Picture read_frame(const Json& frame, const Picture& sheet) {
     const auto [x, y, width, height] = frame.at("rect").get<std::array<float, 4>>();
@@ -65,12 +72,24 @@ std::size_t weight_of(const std::vector<const Picture*>& pictures) {
 
 // The files of a density change, found when it began, which a few threads read and decode in turn.
 struct PictureCache::Replacing {
+    // Made on a decoder's thread, so that a frame only puts them in.
+    struct Decoded {
+        Bitmap pixels;
+        std::vector<std::uint16_t> clear_blocks;  // of a file's pixels
+        std::vector<SharpPart> parts;             // of the file's texture
+        std::optional<Bitmap> dense;              // the file's, for the parts of its variants
+        bool prepared = false;
+    };
     struct Reread {
         std::weak_ptr<Texture> texture;
         Source source;
         std::optional<std::filesystem::path> path;
-        std::promise<std::optional<Bitmap>> decoded;
-        std::future<std::optional<Bitmap>> pixels;
+        std::vector<Rect> part_uvs;
+        bool keeps_dense = false;
+        // With no variant to be made from them, its pixels are readied for the renderer.
+        bool prepares = false;
+        std::promise<std::optional<Decoded>> decoded;
+        std::future<std::optional<Decoded>> pixels;
         bool taken = false;
     };
     std::vector<Reread> rereads;
@@ -90,12 +109,19 @@ PictureCache& PictureCache::instance() {
     return cache;
 }
 
-Subscription PictureCache::upload_with(std::function<void(Texture&)> upload) {
+Subscription PictureCache::upload_with(std::function<void(Texture&)> upload,
+                                       std::function<void(Bitmap&)> prepare) {
     for (auto entry = _undecoded.begin(); entry != _undecoded.end();) {
         if (const auto texture = (entry++)->first.lock()) _decode(texture);
     }
     _upload = std::move(upload);
-    return Subscription([this] { _upload = nullptr; });
+    _prepare = std::move(prepare);
+    return Subscription([this] {
+        // A change under way readies pixels for this renderer, which is still there.
+        replace_all();
+        _upload = nullptr;
+        _prepare = nullptr;
+    });
 }
 
 Picture PictureCache::_load(std::string_view file) {
@@ -119,7 +145,13 @@ Picture PictureCache::_load(std::string_view file) {
         return {};
     }
     const Size size{bitmap->width / pixels_per_point, bitmap->height / pixels_per_point};
-    return _whole_picture(at_density(std::move(*bitmap), _density), size, source);
+    const auto known = _known_parts.find(parts_key(source));
+    if (_density != low_density || known == _known_parts.end())
+        return _whole_picture(at_density(std::move(*bitmap), _density), size, source);
+    const Bitmap dense = at_density(std::move(*bitmap), high_density);
+    Picture picture = _whole_picture(at_density(dense, _density), size, source);
+    _make_parts(picture.texture, dense, known->second);
+    return picture;
 }
 
 void PictureCache::_decode(const std::shared_ptr<Texture>& texture) {
@@ -140,22 +172,36 @@ Picture PictureCache::_whole_picture(Bitmap bitmap, Size size, Source source) {
     return {.texture = std::move(texture), .uv = uv, .size = size};
 }
 
-void PictureCache::_replace(Texture& texture, Bitmap bitmap) {
+void PictureCache::_replace(Texture& texture, Bitmap bitmap, std::vector<std::uint16_t> clear_blocks,
+                            bool prepared) {
     texture.replace(std::move(bitmap));
+    texture.clear_blocks = std::move(clear_blocks);
+    texture.prepared = prepared;
     if (_upload) _upload(texture);
 }
 
 bool PictureCache::load_sheet(std::string_view file) {
-    if (_sheets.contains(file)) return true;
+    const auto hold_if_asked = [&] {
+        const auto frame =
+            std::ranges::find(_frames, file, [](const auto& entry) { return entry.second.sheet; });
+        if (frame != _frames.end()) _hold_if_asked(frame->second.picture);
+    };
+    if (_sheets.contains(file)) {
+        hold_if_asked();
+        return true;
+    }
     if (auto released = _take_released(file, true)) {
         for (auto& [name, frame] : released->frames) _frames.insert_or_assign(name, std::move(frame));
         _sheets.emplace(file);
+        hold_if_asked();
         return true;
     }
     try {
         const Json sheet = read_json(file);
         const auto texture_file = sheet.at("picture").get<std::string>();
+        _expect_whole(texture_file);
         const Picture whole = _load(texture_file);
+        _hold_if_asked(whole);
         if (!whole) throw std::runtime_error("its picture cannot be read");
 
         // A sheet is taken whole or not at all.
@@ -187,12 +233,19 @@ void PictureCache::drop_sheet(std::string_view file) {
 }
 
 Picture PictureCache::get(std::string_view name) {
+    Picture picture = _get(name);
+    _hold_if_asked(picture);
+    return picture;
+}
+
+Picture PictureCache::_get(std::string_view name) {
     if (const auto frame = _frames.find(name); frame != _frames.end()) return frame->second.picture;
     if (const auto file = _files.find(name); file != _files.end()) return file->second;
     if (auto released = _take_released(name, false)) {
         for (auto& [variant, derived] : released->variants) _variants[{std::string(name), variant}] = derived;
         return _files[std::string(name)] = *released->picture;
     }
+    _expect_whole(name);
     Picture picture = _load(name);
     if (picture) _files[std::string(name)] = picture;
     return picture;
@@ -218,7 +271,10 @@ Picture PictureCache::_derived(std::string_view name, Variant variant) {
     // Taking a released picture back brings what was derived from it.
     const Picture source = get(name);
     const std::pair key{std::string(name), variant};
-    if (const auto known = _variants.find(key); known != _variants.end()) return known->second;
+    if (const auto known = _variants.find(key); known != _variants.end()) {
+        _hold_if_asked(known->second);
+        return known->second;
+    }
     if (!source) return {};
 
     _decode(source.texture);
@@ -241,6 +297,7 @@ Picture PictureCache::_derived(std::string_view name, Variant variant) {
     origin.derived = Source::Derived{variant, source.uv, source.texture};
     Picture derived = _whole_picture(_variant_of(std::move(part), variant), source.size, std::move(origin));
     derived.slice = source.slice;
+    _hold_if_asked(derived);
     return _variants[key] = derived;
 }
 
@@ -266,6 +323,13 @@ void PictureCache::_release(Released released) {
     if (released.picture) pictures.push_back(&*released.picture);
     for (const auto& [variant, derived] : released.variants) pictures.push_back(&derived);
     released.bytes = weight_of(pictures);
+    // and their sharper parts
+    for (const Picture* picture : pictures) {
+        const auto parts = _parts.find(picture->texture);
+        if (parts == _parts.end()) continue;
+        for (const SharpPart& part : parts->second)
+            released.bytes += sizeof(Color) * part.texture->bitmap.width * part.texture->bitmap.height;
+    }
     _released_weight += released.bytes;
     _released.push_back(std::move(released));
     _trim_released();
@@ -301,22 +365,61 @@ void PictureCache::change_density(int density) {
             const Bitmap& old = texture->bitmap;
             texture->replace({old.width / before * density, old.height / before * density});
         } else if (!source.derived || source.derived->from.expired()) {
-            replacing->rereads.push_back({texture, source, Files::instance().find_to_read(source.file)});
+            Replacing::Reread& reread = replacing->rereads.emplace_back();
+            reread.texture = texture;
+            reread.source = source;
+            reread.path = Files::instance().find_to_read(source.file);
+            reread.prepares =
+                _prepare && !source.derived && std::ranges::none_of(_sources, [&](const auto& other) {
+                    return other.second.derived && other.second.derived->from.lock() == texture;
+                });
+            if (density != low_density) continue;
+            if (const auto known = _known_parts.find(parts_key(source));
+                known != _known_parts.end() && !source.derived)
+                reread.part_uvs = known->second;
+            reread.keeps_dense = std::ranges::any_of(_known_parts, [&](const auto& known) {
+                return known.first.first == source.file && known.first.second.has_value();
+            });
         }
     }
     if (replacing->rereads.empty()) return;
+    // The largest first, as the last file to be decoded bounds the change.
+    std::ranges::stable_sort(replacing->rereads, std::greater{}, [](const Replacing::Reread& reread) {
+        const std::shared_ptr<Texture> texture = reread.texture.lock();
+        return texture ? static_cast<long>(texture->bitmap.width) * texture->bitmap.height : 0L;
+    });
     for (Replacing::Reread& reread : replacing->rereads) reread.pixels = reread.decoded.get_future();
     replacing->left = replacing->rereads.size();
-    const auto decode = [&replacing = *replacing, density](const std::stop_token& stop) {
+    const auto decode = [&replacing = *replacing, density, prepare = _prepare](const std::stop_token& stop) {
         for (std::size_t at; !stop.stop_requested() && (at = replacing.next++) < replacing.rereads.size();) {
             Replacing::Reread& reread = replacing.rereads[at];
             const auto bytes = reread.path ? read_file(*reread.path) : std::nullopt;
             auto bitmap = bytes ? decode_image(*bytes) : std::nullopt;
-            reread.decoded.set_value(bitmap ? std::optional(at_density(std::move(*bitmap), density))
-                                            : std::nullopt);
+            if (!bitmap) {
+                reread.decoded.set_value(std::nullopt);
+                continue;
+            }
+            Replacing::Decoded decoded;
+            if (reread.part_uvs.empty() && !reread.keeps_dense) {
+                decoded.pixels = at_density(std::move(*bitmap), density);
+            } else {
+                Bitmap dense = at_density(std::move(*bitmap), high_density);
+                decoded.parts = _cut_parts(dense, reread.part_uvs, prepare);
+                decoded.pixels = at_density(dense, density);
+                if (reread.keeps_dense) decoded.dense = std::move(dense);
+            }
+            // A variant's opacity is its own.
+            if (!reread.source.derived)
+                std::tie(decoded.pixels, decoded.clear_blocks) = noted(std::move(decoded.pixels));
+            if (reread.prepares) {
+                prepare(decoded.pixels);
+                decoded.prepared = true;
+            }
+            reread.decoded.set_value(std::move(decoded));
         }
     };
-    const unsigned decoders = std::clamp(std::thread::hardware_concurrency() / 2, 1u, most_decoders);
+    // Every core but the one that the frames take.
+    const unsigned decoders = std::max(std::thread::hardware_concurrency(), 2u) - 1;
     for (unsigned decoder = 0; decoder < decoders; ++decoder) replacing->decoders.emplace_back(decode);
     _replacing = std::move(replacing);
 }
@@ -350,24 +453,40 @@ void PictureCache::_take_replacement(std::size_t at) {
     Replacing::Reread& reread = _replacing->rereads[at];
     reread.taken = true;
     --_replacing->left;
-    auto file_pixels = reread.pixels.get();
+    auto decoded = reread.pixels.get();
     const std::shared_ptr<Texture> texture = reread.texture.lock();
     if (!texture) return;
     const Source& source = reread.source;
-    if (!file_pixels) {
+    if (!decoded) {
         // It keeps the pixels that it has.
         log::error("cannot read the picture ", source.file, " again");
-    } else if (source.derived) {
-        _remake_variant(*texture, *source.derived, *file_pixels);
-    } else {
-        // Variants made since the change began are among them.
-        for (const auto& [held, derived] : _sources) {
-            if (!derived.derived || derived.derived->from.lock() != texture) continue;
-            if (const std::shared_ptr<Texture> variant = held.lock())
-                _remake_variant(*variant, *derived.derived, *file_pixels);
-        }
-        _replace(*texture, std::move(*file_pixels));
+        return;
     }
+    // The parts of a texture at the files' density would be as dense as it is; at one pixel a point they are
+    // made again from the file's pixels.
+    const auto remake = [&](const std::shared_ptr<Texture>& remade, const Source& as) {
+        _drop_parts(*remade);
+        if (!as.derived) return _add_parts(remade, std::move(decoded->parts));
+        if (!decoded->dense) return;
+        const Bitmap& dense = *decoded->dense;
+        _make_known_parts(remade, as,
+                          _variant_of(crop(dense, region_of(dense, as.derived->uv)), as.derived->variant));
+    };
+    if (source.derived) {
+        _remake_variant(*texture, *source.derived, decoded->pixels);
+        remake(texture, source);
+        return;
+    }
+    // Variants made since the change began are among them.
+    for (const auto& [held, derived] : _sources) {
+        if (!derived.derived || derived.derived->from.lock() != texture) continue;
+        if (const std::shared_ptr<Texture> variant = held.lock()) {
+            _remake_variant(*variant, *derived.derived, decoded->pixels);
+            remake(variant, derived);
+        }
+    }
+    _replace(*texture, std::move(decoded->pixels), std::move(decoded->clear_blocks), decoded->prepared);
+    remake(texture, source);
 }
 
 void PictureCache::_end_replacing_if_done() {
@@ -397,15 +516,202 @@ void PictureCache::clear() {
     _released_weight = 0;
 }
 
+std::optional<Picture> PictureCache::sharper(const Picture& picture) const {
+    if (!picture.texture->has_sharper_parts) return std::nullopt;
+    const auto parts = _parts.find(picture.texture);
+    if (parts == _parts.end()) return std::nullopt;
+    // Of a texture's width or height: rounding in the fractions of a frame.
+    constexpr float slack = 1e-4f;
+    const Rect& uv = picture.uv;
+    for (const SharpPart& part : parts->second) {
+        const Rect& in = part.uv;
+        if (uv.left() < in.left() - slack || uv.right() > in.right() + slack ||
+            uv.bottom() < in.bottom() - slack || uv.top() > in.top() + slack)
+            continue;
+        Picture shown = picture;
+        shown.texture = part.texture;
+        shown.uv = {
+            {(uv.origin.x - in.origin.x) / in.size.width, (uv.origin.y - in.origin.y) / in.size.height},
+            {uv.size.width / in.size.width, uv.size.height / in.size.height}};
+        return shown;
+    }
+    return std::nullopt;
+}
+
+bool PictureCache::sharpen(std::span<const Picture> magnified) {
+    if (_density != low_density || magnified.empty()) return false;
+    std::map<std::shared_ptr<Texture>, std::vector<Rect>> wanted;
+    for (const Picture& picture : magnified) {
+        const auto parts = _parts.find(picture.texture);
+        const bool given_up = parts != _parts.end() && parts->second.empty();
+        if (!_sources.contains(picture.texture) || given_up || sharper(picture)) continue;
+        std::vector<Rect>& uvs = wanted[picture.texture];
+        if (std::ranges::find(uvs, picture.uv) == uvs.end()) uvs.push_back(picture.uv);
+    }
+    // A frame drawn larger is one of a kind, such as the icons of heroes, that take turns in its place: the
+    // frames of its sheet of the same size are learned with it, so that the next one reads no file.
+    for (auto& [texture, uvs] : wanted) {
+        const std::size_t asked = uvs.size();
+        for (const auto& [name, frame] : _frames) {
+            const Picture& sibling = frame.picture;
+            if (sibling.texture != texture || std::ranges::find(uvs, sibling.uv) != uvs.end()) continue;
+            if (std::any_of(uvs.begin(), uvs.begin() + static_cast<std::ptrdiff_t>(asked),
+                            [&](const Rect& uv) { return uv.size == sibling.uv.size; }))
+                uvs.push_back(sibling.uv);
+        }
+    }
+    std::erase_if(_parts, [](const auto& entry) { return entry.first.expired(); });
+    for (const auto& [texture, uvs] : wanted) {
+        const Source& source = _sources.find(texture)->second;
+        std::vector<Rect>& known = _known_parts[parts_key(source)];
+        for (const Rect& uv : uvs) {
+            if (std::ranges::find(known, uv) == known.end()) known.push_back(uv);
+        }
+        // A texture whose file cannot be read is shown as it is, with no parts, and not tried again.
+        if (const auto dense = _dense_pixels(source)) {
+            _make_parts(texture, *dense, uvs);
+        } else {
+            _parts[texture];
+        }
+    }
+    return !wanted.empty();
+}
+
+void PictureCache::let_go_of_held() {
+    const Rect& whole = whole_texture;
+    for (const PartsKey& key : std::exchange(_held, {})) {
+        const auto known = _known_parts.find(key);
+        if (known == _known_parts.end()) continue;
+        std::erase(known->second, whole);
+        if (known->second.empty()) _known_parts.erase(known);
+    }
+    for (auto entry = _parts.begin(); entry != _parts.end();) {
+        const std::shared_ptr<Texture> texture = entry->first.lock();
+        const auto source = texture ? _sources.find(texture) : _sources.end();
+        auto& parts = entry->second;
+        const auto known =
+            source != _sources.end() ? _known_parts.find(parts_key(source->second)) : _known_parts.end();
+        if (source != _sources.end() &&
+            (known == _known_parts.end() || std::ranges::find(known->second, whole) == known->second.end()))
+            std::erase_if(parts, [&](const SharpPart& part) { return part.uv == whole; });
+        if (texture) texture->has_sharper_parts = !parts.empty();
+        entry = texture && !parts.empty() ? std::next(entry) : _parts.erase(entry);
+    }
+}
+
+bool PictureCache::is_sharper_part(const std::shared_ptr<Texture>& texture) const {
+    return std::ranges::any_of(_parts, [&](const auto& entry) {
+        return std::ranges::find(entry.second, texture, &SharpPart::texture) != entry.second.end();
+    });
+}
+
+std::optional<Bitmap> PictureCache::_dense_pixels(const Source& source) const {
+    const auto bytes = Files::instance().read(source.file);
+    auto file = bytes ? decode_image(*bytes) : std::nullopt;
+    if (!file) {
+        log::error("cannot read the picture ", source.file, " again");
+        return std::nullopt;
+    }
+    Bitmap dense = at_density(std::move(*file), high_density);
+    if (!source.derived) return dense;
+    return _variant_of(crop(dense, region_of(dense, source.derived->uv)), source.derived->variant);
+}
+
+std::vector<PictureCache::SharpPart> PictureCache::_cut_parts(const Bitmap& dense,
+                                                              const std::vector<Rect>& uvs,
+                                                              const std::function<void(Bitmap&)>& prepare) {
+    std::vector<SharpPart> parts;
+    for (const Rect& uv : uvs) {
+        // The part spans whole pixels, and its fractions say which.
+        const Texture::Region region = region_of(dense, uv);
+        const auto width = static_cast<float>(dense.width);
+        const auto height = static_cast<float>(dense.height);
+        const Rect exact{{region.x / width, region.y / height},
+                         {region.width / width, region.height / height}};
+        if (std::ranges::find(parts, exact, &SharpPart::uv) != parts.end()) continue;
+        auto [pixels, clear_blocks] = noted(crop(dense, region));
+        auto part = std::make_shared<Texture>(std::move(pixels));
+        part->clear_blocks = std::move(clear_blocks);
+        if (prepare) {
+            prepare(part->bitmap);
+            part->prepared = true;
+        }
+        parts.push_back({exact, std::move(part)});
+    }
+    return parts;
+}
+
+void PictureCache::_add_parts(const std::shared_ptr<Texture>& texture, std::vector<SharpPart> made) {
+    if (made.empty()) return;
+    std::vector<SharpPart>& parts = _parts[texture];
+    for (SharpPart& part : made) {
+        if (std::ranges::find(parts, part.uv, &SharpPart::uv) != parts.end()) continue;
+        if (_upload) _upload(*part.texture);
+        parts.push_back(std::move(part));
+    }
+    texture->has_sharper_parts = !parts.empty();
+}
+
+void PictureCache::_make_parts(const std::shared_ptr<Texture>& texture, const Bitmap& dense,
+                               const std::vector<Rect>& uvs) {
+    _add_parts(texture, _cut_parts(dense, uvs, _prepare));
+}
+
+void PictureCache::_make_known_parts(const std::shared_ptr<Texture>& texture, const Source& source,
+                                     const Bitmap& dense) {
+    const auto known = _known_parts.find(parts_key(source));
+    if (_density == low_density && known != _known_parts.end()) _make_parts(texture, dense, known->second);
+}
+
+void PictureCache::_drop_parts(Texture& texture) {
+    if (!texture.has_sharper_parts) return;
+    texture.has_sharper_parts = false;
+    std::erase_if(_parts, [&](const auto& entry) { return entry.first.lock().get() == &texture; });
+}
+
+void PictureCache::_expect_whole(std::string_view file) {
+    if (_holding_sharp > 0) _learn_whole({std::string(file), std::nullopt});
+}
+
+void PictureCache::_learn_whole(const PartsKey& key) {
+    _held.insert(key);
+    std::vector<Rect>& known = _known_parts[key];
+    if (std::ranges::find(known, whole_texture) == known.end()) known.push_back(whole_texture);
+}
+
+// At the files' density it is learned all the same, for a change to one pixel a point.
+void PictureCache::_hold_if_asked(const Picture& picture) {
+    if (_holding_sharp == 0 || !picture) return;
+    const auto source = _sources.find(picture.texture);
+    if (source == _sources.end()) return;
+    _learn_whole(parts_key(source->second));
+    if (_density != low_density || sharper({picture.texture})) return;
+    if (const auto dense = _dense_pixels(source->second))
+        _make_parts(picture.texture, *dense, {whole_texture});
+}
+
+std::string_view PictureCache::file_of(const std::shared_ptr<Texture>& texture) const {
+    const auto source = _sources.find(texture);
+    return source == _sources.end() ? std::string_view() : std::string_view(source->second.file);
+}
+
 std::string PictureCache::summary() const {
     std::set<const Texture*> textures;
     for (const auto& [name, frame] : _frames) textures.insert(frame.picture.texture.get());
     for (const auto& [name, picture] : _files) textures.insert(picture.texture.get());
     for (const auto& [key, picture] : _variants) textures.insert(picture.texture.get());
-    std::size_t bytes = 0;
-    for (const Texture* texture : textures)
-        bytes += sizeof(Color) * texture->bitmap.width * texture->bitmap.height;
-    return concat(textures.size(), " textures, ", bytes / 1024, " KiB, and ", _released.size(), " released, ",
+    const auto weight = [](const auto& textures) {
+        std::size_t bytes = 0;
+        for (const Texture* texture : textures)
+            bytes += sizeof(Color) * texture->bitmap.width * texture->bitmap.height;
+        return bytes / 1024;
+    };
+    std::vector<const Texture*> parts;
+    for (const auto& [texture, its] : _parts) {
+        for (const SharpPart& part : its) parts.push_back(part.texture.get());
+    }
+    return concat(textures.size(), " textures, ", weight(textures), " KiB, ", parts.size(),
+                  " sharper parts, ", weight(parts), " KiB, and ", _released.size(), " released, ",
                   _released_weight / 1024, " KiB");
 }
 

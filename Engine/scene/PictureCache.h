@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Engine/io/Subscription.h"
 #include "Engine/scene/Density.h"
@@ -49,7 +51,8 @@ public:
 
     // Hands each texture to a renderer as soon as it is loaded, so that no later frame waits for the upload.
     // While there is no renderer a PNG is only measured, which is all that a scene needs to be played.
-    Subscription upload_with(std::function<void(Texture&)> upload);
+    // `prepare` readies pixels for it on any thread, as a change of density decodes them.
+    Subscription upload_with(std::function<void(Texture&)> upload, std::function<void(Bitmap&)> prepare = {});
 
     // Pixels a point of the textures (Density.h): two until a window shows fewer.
     int density() const { return _density; }
@@ -63,7 +66,7 @@ public:
     void change_density(int density);
     // Replaces textures whose pixels are ready until that much time has passed, at least one if any is ready.
     // A window gives it `replacing_per_frame` of each frame.
-    static constexpr std::chrono::milliseconds replacing_per_frame{4};
+    static constexpr std::chrono::milliseconds replacing_per_frame{8};
     void replace_ready(std::chrono::steady_clock::duration budget);
     // Waits for the rest of the change and replaces them all.
     void replace_all();
@@ -73,6 +76,38 @@ public:
         change_density(density);
         replace_all();
     }
+
+    // ---- Pictures drawn larger than their size
+    //
+    // While the textures hold one pixel a point, a picture drawn larger than that would look softer than its
+    // file. Such a part of a texture gets a texture of its own at the files' two pixels a point, which the
+    // draw list shows in its place. The cache learns the parts from the pictures that a frame draws larger
+    // (sharpen()) and remembers them by file, so that they are made whenever the file is decoded again: as it
+    // loads, and as the density changes back.
+
+    // How much larger than its pixels a picture may be drawn without its part: room for rounding.
+    static constexpr float most_magnification = 1.02f;
+    // The picture as its sharper part shows it, if it has one.
+    std::optional<Picture> sharper(const Picture& picture) const;
+    // Makes the parts of pictures that a frame has drawn larger, reading their files; whether it made any.
+    bool sharpen(std::span<const Picture> magnified);
+    bool is_sharper_part(const std::shared_ptr<Texture>& texture) const;
+    // When the scene that held pictures sharper all over has ended.
+    void let_go_of_held();
+    // While one lives, every picture loaded or asked for is held sharper all over: for a scene that draws its
+    // pictures larger as a whole, and must not read a file once it has begun.
+    // Its parts are let go of, and forgotten, by let_go_of_held().
+    class HoldingSharp {
+    public:
+        HoldingSharp() { ++instance()._holding_sharp; }
+        ~HoldingSharp() { --instance()._holding_sharp; }
+        HoldingSharp(const HoldingSharp&) = delete;
+        HoldingSharp& operator=(const HoldingSharp&) = delete;
+    };
+
+    // The picture file that a texture's pixels come from, or nothing for a texture that the cache did not
+    // make.
+    std::string_view file_of(const std::shared_ptr<Texture>& texture) const;
 
     // One line for the log: how many textures there are and what they weigh.
     std::string summary() const;
@@ -106,6 +141,16 @@ private:
         std::optional<Derived> derived;
     };
 
+    // Of a file or its variant, the parts learned, as fractions of its texture.
+    using PartsKey = std::pair<std::string, std::optional<Variant>>;
+    static PartsKey parts_key(const Source& source) {
+        return {source.file, source.derived ? std::optional(source.derived->variant) : std::nullopt};
+    }
+    struct SharpPart {
+        Rect uv;  // in the texture that it stands in for
+        std::shared_ptr<Texture> texture;
+    };
+
     // A file whose pixels nobody has needed yet.
     struct Undecoded {
         std::string file;
@@ -117,18 +162,38 @@ private:
     PictureCache();
     ~PictureCache();
 
+    Picture _get(std::string_view name);
     Picture _load(std::string_view file);
     void _decode(const std::shared_ptr<Texture>& texture);
     // The picture of all of a texture that shows `size` points from its top left corner.
     Picture _whole_picture(Bitmap bitmap, Size size, Source source);
     Picture _derived(std::string_view name, Variant variant);
     static Bitmap _variant_of(Bitmap part, Variant variant);
-    void _replace(Texture& texture, Bitmap bitmap);
+    // With the opacity of its pixels, if it is known.
+    void _replace(Texture& texture, Bitmap bitmap, std::vector<std::uint16_t> clear_blocks = {},
+                  bool prepared = false);
     void _remake_variant(Texture& texture, const Source::Derived& how, const Bitmap& file_pixels);
     // Puts in the new pixels of the change's `at`th texture, waiting for them if need be.
     void _take_replacement(std::size_t at);
     // Then the change is over.
     void _end_replacing_if_done();
+    // A texture's pixels at the files' density, read from its file.
+    std::optional<Bitmap> _dense_pixels(const Source& source) const;
+    // The parts of the texture at those uv, from its pixels at the files' density.
+    void _make_parts(const std::shared_ptr<Texture>& texture, const Bitmap& dense,
+                     const std::vector<Rect>& uvs);
+    // On any thread.
+    static std::vector<SharpPart> _cut_parts(const Bitmap& dense, const std::vector<Rect>& uvs,
+                                             const std::function<void(Bitmap&)>& prepare);
+    void _add_parts(const std::shared_ptr<Texture>& texture, std::vector<SharpPart> made);
+    void _make_known_parts(const std::shared_ptr<Texture>& texture, const Source& source,
+                           const Bitmap& dense);
+    void _drop_parts(Texture& texture);
+    // While a HoldingSharp lives: the whole of a file to be loaded is to be sharper, and so is the whole of
+    // the picture's texture.
+    void _expect_whole(std::string_view file);
+    void _learn_whole(const PartsKey& key);
+    void _hold_if_asked(const Picture& picture);
     void _release(Released released);
     void _trim_released();
     std::optional<Released> _take_released(std::string_view file, bool is_sheet);
@@ -141,9 +206,14 @@ private:
     std::map<std::weak_ptr<Texture>, Source, std::owner_less<>> _sources;
     int _density = high_density;
     std::function<void(Texture&)> _upload;
+    std::function<void(Bitmap&)> _prepare;
     std::list<Released> _released;  // the most recently released last
     std::size_t _released_weight = 0;
     std::unique_ptr<Replacing> _replacing;  // while the density changes
+    std::map<std::weak_ptr<Texture>, std::vector<SharpPart>, std::owner_less<>> _parts;
+    std::map<PartsKey, std::vector<Rect>> _known_parts;
+    std::set<PartsKey> _held;  // whose whole a HoldingSharp asked for
+    int _holding_sharp = 0;
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ struct Texture {
         uploaded.reset();
         changes.reset();
         clear_blocks.clear();
+        prepared = false;
         ++generation;
     }
 
@@ -57,6 +58,11 @@ struct Texture {
     // that any rectangle of blocks is asked at once. One count stands for a texture that is opaque all over.
     // Found while the pixels of a texture that does not change are at hand, and empty while unknown.
     std::vector<std::uint16_t> clear_blocks;
+    // Whether its pixels have been readied for the renderer already (Renderer::prepare), and so are no longer
+    // straight.
+    bool prepared = false;
+    // Whether the picture cache holds some part of it sharper, to be drawn in its place (PictureCache.h).
+    bool has_sharper_parts = false;
 };
 
 struct Insets {

@@ -20,12 +20,16 @@ std::set<int> ids;
 // The figures, by body.
 std::set<std::pair<int, UnitFigure::Form>> figures;
 
+// The battle's field is drawn a fifth larger than its design (FightUI), so its figures and effects are held
+// sharper all over. Here, before the battle, files may be read.
 void load_figure(int body_id, UnitFigure::Form form) {
+    const engine::PictureCache::HoldingSharp drawn_larger;
     UnitFigure::preload(body_id, form);
     figures.emplace(body_id, form);
 }
 
 void load_numbered(int id) {
+    const engine::PictureCache::HoldingSharp drawn_larger;
     if (id > 0 && ids.insert(id).second) load_armature(concat(id));
 }
 
@@ -129,6 +133,7 @@ void load_fixed() {
     for (const char* strip : {"health", "hurt", "Crit"}) pictures.get(concat("fight/", strip, "_number.png"));
     for (const char* name :
          {"qjcj", "1101", "zhtb", "SL01", "SL02", "SL03", "SB", "MZ", "TXL", "SJTX", "BSTX", "BSTX2"}) {
+        const engine::PictureCache::HoldingSharp drawn_larger;
         load_armature(name);
     }
     for (const char* layout : {WinInfo::layout, LoseInfo::layout, WorldBossResultLayer::layout}) {
@@ -155,6 +160,7 @@ void load_rounds(const FightRecord& record) {
 }
 
 void unload() {
+    engine::PictureCache::instance().let_go_of_held();
     for (const int id : std::exchange(ids, {})) drop_armature(concat(id));
     for (const auto& [body_id, form] : std::exchange(figures, {})) UnitFigure::unload(body_id, form);
 }

@@ -4,6 +4,7 @@
 #include "Classes/ui/battle/FightUnit.h"
 #include "Classes/ui/battle/KeyframeActions.h"
 #include "Classes/ui/kit/Icons.h"
+#include "Engine/scene/PictureCache.h"
 
 namespace {
 
@@ -39,8 +40,10 @@ SidePanel::SidePanel(const Widget& root, bool left)
 
 void SidePanel::show_face(int tactic) {
     _face.set_visible(tactic != no_tactic);
-    if (tactic != no_tactic)
-        _face.set_picture(concat("ui/tactics/face", tactic, ".png")).set_flip({.x = !_left});
+    if (tactic == no_tactic) return;
+    // Its place is a little larger than the picture, and is known before the battle's first frame.
+    const engine::PictureCache::HoldingSharp drawn_larger;
+    _face.set_picture(concat("ui/tactics/face", tactic, ".png")).set_flip({.x = !_left});
 }
 
 void SidePanel::muster(const Ground& ground) {
