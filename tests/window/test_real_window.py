@@ -121,8 +121,8 @@ def point_at_sandbox(data_home, sandbox):
 
 
 def first_run_creates_a_role(game):
-    # Mesa keeps the pixels of a window drawn through EGL when asked, so the picture is kept in the window itself.
-    game.expect("the window keeps its pixels over a swap")
+    # Where EGL cannot draw, OpenGL still can through GLX, and the picture is kept in a texture.
+    game.expect("EGL cannot draw here, so the window draws through GLX")
     game.await_scene("LoginUI")
     game.take_window(DESIGN_WIDTH, DESIGN_HEIGHT)
     game.retype(SIGN_IN, "sdk_account", ACCOUNT)
@@ -138,8 +138,8 @@ def first_run_creates_a_role(game):
 
 
 def second_run_returns_to_it_in_a_wider_window(game, display, restart_sandbox):
-    # Where EGL cannot draw, OpenGL still can through GLX, and the picture is kept in a texture.
-    game.expect("EGL cannot draw here, so the window draws through GLX")
+    # Mesa keeps the pixels of a window drawn through EGL when asked, so the picture is kept in the window itself.
+    game.expect("the window keeps its pixels over a swap")
     game.await_scene("LoginUI")
     game.take_window(1400, 720)
     # The picture is 1080 wide, between black borders.
@@ -173,10 +173,10 @@ def main():
             assert sandboxes[-1].kill() == -9
             sandboxes.append(stack.enter_context(Sandbox(database, first_port)))
 
-        with Game(display, home) as game:
-            first_run_creates_a_role(game)
-        # A machine whose OpenGL has no EGL: no vendor library is found.
+        # As on a machine whose OpenGL has no EGL: no vendor library is found.
         with Game(display, home, __EGL_VENDOR_LIBRARY_FILENAMES=str(home / "no-egl.json")) as game:
+            first_run_creates_a_role(game)
+        with Game(display, home) as game:
             second_run_returns_to_it_in_a_wider_window(game, display, restart_sandbox)
 
         assert sandboxes[-1].stop() == 0, "the sandbox did not end cleanly"
