@@ -197,8 +197,9 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
     Image& behind_hole = add_image(framed(red, colors::white), {100, 400});
     const TempFolder folder;
     ASSERT_TRUE(save_png(framed(colors::white, red), folder.path() / "square.png"));
+    // Drawn at its size, so that its pixels follow the window's density.
     Image& from_file = scene->add<Image>((folder.path() / "square.png").string());
-    from_file.set_position({700, 100}).set_scale(5);
+    from_file.set_position({700, 100});
     add_image(framed(colors::clear, grey), {100, 400});
     std::shared_ptr<Node> popup;
 
