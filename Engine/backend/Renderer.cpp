@@ -140,10 +140,25 @@ private:
     SDL_Texture* _handle;
 };
 
+bool is_accelerated(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+}
+
 std::shared_ptr<SDL_Renderer> create_renderer(SDL_Window* window, bool wait_for_refresh) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_Renderer* const renderer =
-        SDL_CreateRenderer(window, -1, wait_for_refresh ? SDL_RENDERER_PRESENTVSYNC : 0);
+    const Uint32 flags = wait_for_refresh ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    // A window told to draw through EGL where only GLX works is left to the software renderer, which is many
+    // times slower than GLX.
+    if (renderer && !is_accelerated(renderer) &&
+        SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        SDL_DestroyRenderer(renderer);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        renderer = SDL_CreateRenderer(window, -1, flags);
+        if (renderer && is_accelerated(renderer))
+            log::info("EGL cannot draw here, so the window draws through GLX");
+    }
     if (!renderer) throw std::runtime_error(concat("cannot draw: ", SDL_GetError()));
     return {renderer, SDL_DestroyRenderer};
 }

@@ -105,11 +105,15 @@ void Window::_list_frame(Size pixels) {
     Director::instance().draw(_list);
 }
 
-void Window::show_frame() {
-    const Size pixels = _renderer.output_size();
+void Window::_list_next_frame(Size pixels) {
     _follow_density(pixels);
     PictureCache::instance().replace_ready(PictureCache::replacing_per_frame);
     _list_frame(pixels);
+}
+
+void Window::show_frame() {
+    const Size pixels = _renderer.output_size();
+    _list_next_frame(pixels);
     const Damage& damage =
         _damage.compare(_list, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     if (_renderer.update(_list, damage)) _renderer.present();
@@ -124,8 +128,7 @@ Bitmap Window::capture_frame(int width, int height) {
 }
 
 Window::Drawings Window::draw_both_ways(int width, int height) {
-    _follow_density({width, height});
-    _list_frame({width, height});
+    _list_next_frame({width, height});
     const bool changed = _renderer.update(_list, _damage.compare(_list, width, height));
     Drawings drawings{.shown = _renderer.drawn_picture(), .whole = _renderer.redraw_whole(_list)};
     // The next frame is drawn onto what a swap has left.

@@ -48,6 +48,8 @@ private:
     Window(std::unique_ptr<Native> native, bool wait_for_refresh);
     void _follow_density(Size pixels);
     void _list_frame(Size pixels);
+    // As a frame of the window: pictures follow its density, a frame's share of their new pixels at a time.
+    void _list_next_frame(Size pixels);
 
     std::unique_ptr<Native> _native;
     Renderer _renderer;

@@ -38,9 +38,9 @@ def find(widget, name, left=0, bottom=0):
 
 
 class Game(Program):
-    def __init__(self, display, data_home):
+    def __init__(self, display, data_home, **env):
         super().__init__(BUILD / "bin/ninefold", "--verbose", env={
-            **os.environ, "XDG_DATA_HOME": str(data_home), "DISPLAY": display.name, "SDL_VIDEODRIVER": "x11",
+            **os.environ, **env, "XDG_DATA_HOME": str(data_home), "DISPLAY": display.name, "SDL_VIDEODRIVER": "x11",
             "SDL_AUDIODRIVER": "dummy", "XMODIFIERS": "@im=none", "DBUS_SESSION_BUS_ADDRESS": "disabled:",
             "LP_NUM_THREADS": "2",
             # The X and OpenGL libraries keep memory to the end, and are unloaded before it can be traced to them.
@@ -121,8 +121,8 @@ def point_at_sandbox(data_home, sandbox):
 
 
 def first_run_creates_a_role(game):
-    # Mesa keeps the pixels of a window drawn through EGL when asked, so the picture is kept in the window itself.
-    game.expect("the window keeps its pixels over a swap")
+    # Where EGL cannot draw, OpenGL still can through GLX, and the picture is kept in a texture.
+    game.expect("EGL cannot draw here, so the window draws through GLX")
     game.await_scene("LoginUI")
     game.take_window(DESIGN_WIDTH, DESIGN_HEIGHT)
     game.retype(SIGN_IN, "sdk_account", ACCOUNT)
@@ -138,6 +138,8 @@ def first_run_creates_a_role(game):
 
 
 def second_run_returns_to_it_in_a_wider_window(game, display, restart_sandbox):
+    # Mesa keeps the pixels of a window drawn through EGL when asked, so the picture is kept in the window itself.
+    game.expect("the window keeps its pixels over a swap")
     game.await_scene("LoginUI")
     game.take_window(1400, 720)
     # The picture is 1080 wide, between black borders.
@@ -171,7 +173,8 @@ def main():
             assert sandboxes[-1].kill() == -9
             sandboxes.append(stack.enter_context(Sandbox(database, first_port)))
 
-        with Game(display, home) as game:
+        # As on a machine whose OpenGL has no EGL: no vendor library is found.
+        with Game(display, home, __EGL_VENDOR_LIBRARY_FILENAMES=str(home / "no-egl.json")) as game:
             first_run_creates_a_role(game)
         with Game(display, home) as game:
             second_run_returns_to_it_in_a_wider_window(game, display, restart_sandbox)

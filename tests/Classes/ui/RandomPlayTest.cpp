@@ -81,11 +81,16 @@ TEST_P(RandomPlay, DoesNoHarm) {
     log.take("no battle in fight_playback");  // the test panel's replay button, with nothing to replay
 }
 
-// In a small window, since every frame is drawn twice and read back.
+// Half the inputs at the offscreen window's own size, where the picture is kept in the window itself, and the
+// rest in a small window, where it is kept in a texture and each frame's two drawings are read back sooner.
 TEST_P(RandomPlay, IsDrawnFrameByFrameAsAWholeDrawingWould) {
     driver::open_sample(*this, GetParam());
-    EveryFrameDrawnBothWays drawings(*this, {480, 320});
-    for (int left = setting("NINEFOLD_RANDOM_DRAWN_INPUTS", 10); left > 0; --left) play_one_input();
+    EveryFrameDrawnBothWays drawings(*this);
+    const int inputs = setting("NINEFOLD_RANDOM_DRAWN_INPUTS", 10);
+    for (int left = inputs; left > 0; --left) {
+        if (left == inputs / 2) drawings.resize({480, 320});
+        play_one_input();
+    }
     drawings.compare();
     log.take("no battle in fight_playback");
 }

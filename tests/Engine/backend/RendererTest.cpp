@@ -195,6 +195,11 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
     clipper.set_clip(true).set_position({600, 500});
     clipper.add<Panel>(Size{300, 300}, red);
     Image& behind_hole = add_image(framed(red, colors::white), {100, 400});
+    const TempFolder folder;
+    ASSERT_TRUE(save_png(framed(colors::white, red), folder.path() / "square.png"));
+    // Drawn at its size, so that its pixels follow the window's density.
+    Image& from_file = scene->add<Image>((folder.path() / "square.png").string());
+    from_file.set_position({700, 100});
     add_image(framed(colors::clear, grey), {100, 400});
     std::shared_ptr<Node> popup;
 
@@ -265,6 +270,11 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
     expect_alike("a resize", 1101, 734);
     EXPECT_FALSE(window.renderer().drew_into_window());
     expect_alike("a denser window", 1920, 1280);
+    // The file's picture takes its denser pixels over the frames, as in the window.
+    constexpr int most_frames = 100;
+    for (int frame = 0; PictureCache::instance().replacing() && frame < most_frames; ++frame)
+        expect_alike("the pixels at that density", 1920, 1280);
+    EXPECT_EQ(from_file.picture().texture->bitmap.width, 16);
     sprite.set_position({200, 200});
     expect_alike("a move in the denser window", 1920, 1280);
     expect_alike("the window's own size again", 960, 640);
