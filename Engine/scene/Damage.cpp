@@ -135,9 +135,9 @@ PixelRect tiles_inside(const PixelRect& clip, const Cover& cover, const PixelRec
     const int top = std::max(clip.y, pixel(cover.top, target.bottom(), ceil));
     const int right = std::min(clip.right(), pixel(cover.right, target.right(), floor));
     const int bottom = std::min(clip.bottom(), pixel(cover.bottom, target.bottom(), floor));
-    const auto first = [side](int edge) { return (edge + side - 1) / side; };
+    const auto first = [](int edge) { return (edge + side - 1) / side; };
     // Past the last whole tile, unless the target's edge cuts the next one short.
-    const auto end = [side](int edge, int target_edge) {
+    const auto end = [](int edge, int target_edge) {
         return edge >= target_edge ? (edge + side - 1) / side : edge / side;
     };
     const int column = first(left), row = first(top);

@@ -377,8 +377,8 @@ void PictureCache::change_density(int density) {
             if (const auto known = _known_parts.find(parts_key(source));
                 known != _known_parts.end() && !source.derived)
                 reread.part_uvs = known->second;
-            reread.keeps_dense = std::ranges::any_of(_known_parts, [&](const auto& known) {
-                return known.first.first == source.file && known.first.second.has_value();
+            reread.keeps_dense = std::ranges::any_of(_known_parts, [&file = source.file](const auto& known) {
+                return known.first.first == file && known.first.second.has_value();
             });
         }
     }
