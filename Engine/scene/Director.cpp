@@ -116,6 +116,23 @@ void Director::draw(DrawList& list) {
     _draw(list);
 }
 
+namespace {
+
+void show_all(Node& node) {
+    node.set_visible(true);
+    for (const auto& child : node.children()) show_all(*child);
+}
+
+}  // namespace
+
+void Director::sharpen_ahead(Node& tree) {
+    show_all(tree);
+    DrawList list;
+    list.begin({{}, design_size});
+    tree._visit(list, DrawState{list.view()});
+    PictureCache::instance().sharpen(list.magnified());
+}
+
 void Director::_draw(DrawList& list) {
     const DrawState root{list.view()};
     if (_scene) _scene->_visit(list, root);

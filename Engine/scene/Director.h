@@ -50,6 +50,10 @@ public:
     void run_frame(float seconds);
     // Onto a list that has begun.
     void draw(DrawList& list);
+    // Draws a tree made for the purpose, not on the stage, with every node shown, as a window of one pixel a
+    // point would, and makes the sharper parts of what it draws larger (PictureCache::sharpen): for a screen
+    // that may open where no file is to be read.
+    void sharpen_ahead(Node& tree);
     // Takes everything off the stage and destroys it, while the game's singletons still live.
     void shut_down();
 

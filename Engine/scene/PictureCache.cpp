@@ -317,19 +317,24 @@ void PictureCache::drop(std::string_view file) {
     if (released.picture) _release(std::move(released));
 }
 
-void PictureCache::_release(Released released) {
+std::size_t PictureCache::_weight_of(const Released& released) const {
     std::vector<const Picture*> pictures;
     for (const auto& [name, frame] : released.frames) pictures.push_back(&frame.picture);
     if (released.picture) pictures.push_back(&*released.picture);
     for (const auto& [variant, derived] : released.variants) pictures.push_back(&derived);
-    released.bytes = weight_of(pictures);
+    std::size_t bytes = weight_of(pictures);
     // and their sharper parts
     for (const Picture* picture : pictures) {
         const auto parts = _parts.find(picture->texture);
         if (parts == _parts.end()) continue;
         for (const SharpPart& part : parts->second)
-            released.bytes += sizeof(Color) * part.texture->bitmap.width * part.texture->bitmap.height;
+            bytes += sizeof(Color) * part.texture->bitmap.width * part.texture->bitmap.height;
     }
+    return bytes;
+}
+
+void PictureCache::_release(Released released) {
+    released.bytes = _weight_of(released);
     _released_weight += released.bytes;
     _released.push_back(std::move(released));
     _trim_released();
@@ -492,6 +497,13 @@ void PictureCache::_take_replacement(std::size_t at) {
 void PictureCache::_end_replacing_if_done() {
     if (_replacing->left > 0) return;
     _replacing.reset();
+    // They were weighed as the change began, before the files read again gave them their sharper parts.
+    _released_weight = 0;
+    for (Released& released : _released) {
+        released.bytes = _weight_of(released);
+        _released_weight += released.bytes;
+    }
+    _trim_released();
     // What the decoding and the textures of the other density used lies free.
     release_free_memory();
 }

@@ -194,6 +194,8 @@ private:
     void _expect_whole(std::string_view file);
     void _learn_whole(const PartsKey& key);
     void _hold_if_asked(const Picture& picture);
+    // In pixels, with their sharper parts.
+    std::size_t _weight_of(const Released& released) const;
     void _release(Released released);
     void _trim_released();
     std::optional<Released> _take_released(std::string_view file, bool is_sheet);

@@ -35,13 +35,13 @@ std::vector<FightRecord> busy_battles(const std::string& left_owner) {
     return records;
 }
 
-FightUI& add_battle(engine::Scene& scene, const FightRecord& record) {
+FightUI& add_battle(engine::Scene& scene, const FightRecord& record, FightUI::Occasion occasion) {
     FightUI::left_owner_id = Player::instance()->id;
     FightUI::expect({ReturnTo::arena, "Old Rival"});
     fight_assets::load_fixed();
     fight_assets::load_units(record);
     fight_assets::load_rounds(record);
-    return scene.add<FightUI>(record, FightUI::Occasion{.background = 1});
+    return scene.add<FightUI>(record, std::move(occasion));
 }
 
 }  // namespace driver

@@ -14,6 +14,7 @@ namespace driver {
 std::vector<FightRecord> busy_battles(const std::string& left_owner);
 
 // Loads what the battle needs, as the way into a battle does, and adds its screen to `scene`.
-FightUI& add_battle(engine::Scene& scene, const FightRecord& record);
+FightUI& add_battle(engine::Scene& scene, const FightRecord& record,
+                    FightUI::Occasion occasion = {.background = 1});
 
 }  // namespace driver

@@ -137,7 +137,9 @@ void load_fixed() {
         load_armature(name);
     }
     for (const char* layout : {WinInfo::layout, LoseInfo::layout, WorldBossResultLayer::layout}) {
-        engine::Layouts::instance().preload(layout);
+        // A result opens in the battle's last frames, and its icons are drawn larger than their pixels.
+        if (engine::Layouts::instance().preload(layout))
+            engine::Director::instance().sharpen_ahead(*engine::Layouts::instance().load(layout));
     }
     for (const char* sound : {victory_sound, defeat_sound}) preload_sound(sound);
 }

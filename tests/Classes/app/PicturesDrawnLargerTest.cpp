@@ -90,13 +90,16 @@ INSTANTIATE_TEST_SUITE_P(, ScreensDrawnLarger,
                                          "EquipBookLayer"),
                          [](const auto& screen) { return screen.param; });
 
-using BattleDrawnLarger = HubTest;
+// Won or lost.
+class BattleDrawnLarger : public HubTest, public testing::WithParamInterface<bool> {};
 
 // Its field is drawn larger as a whole, and what it shows is made sharper as it loads.
-TEST_F(BattleDrawnLarger, AndItsResultDrawThemFromPartsAndReadNoFile) {
+TEST_P(BattleDrawnLarger, AndItsResultDrawThemFromPartsAndReadNoFile) {
     pixels();
     const auto scene = engine::make<engine::Scene>();
-    driver::add_battle(*scene, driver::busy_battles(Player::instance()->id).front());
+    const bool won = GetParam();
+    driver::add_battle(*scene, driver::busy_battles(Player::instance()->id).front(),
+                       {.background = 1, .won = won, .spoils = {.xp = 120, .money = 300, .star = 3}});
     engine::Director::instance().replace_scene(scene);
     const std::size_t reads = engine::Files::instance().read_count();
     for (int shown = 0; shown < 60; ++shown) {
@@ -105,13 +108,16 @@ TEST_F(BattleDrawnLarger, AndItsResultDrawThemFromPartsAndReadNoFile) {
         EXPECT_GT(sharpened.parts, 0);
         ASSERT_THAT(sharpened.larger, testing::IsEmpty()) << shown;
     }
-    until("the battle's result", [this] { return shows("WinInfo") || shows("LoseInfo"); });
+    until("the battle's result", [&] { return shows(won ? "WinInfo" : "LoseInfo"); });
     for (int shown = 0; shown < 20; ++shown) {
         wait(0.1f);
         ASSERT_THAT(drawn().larger, testing::IsEmpty()) << shown;
     }
-    shot("battle_result.larger");
+    shot(won ? "victory.larger" : "defeat.larger");
     EXPECT_EQ(engine::Files::instance().read_count(), reads);
 }
+
+INSTANTIATE_TEST_SUITE_P(, BattleDrawnLarger, testing::Bool(),
+                         [](const auto& won) { return won.param ? "Won" : "Lost"; });
 
 }  // namespace

@@ -182,6 +182,32 @@ TEST_F(PicturesTest, ReleasedPicturesAreWeighedAgainAtANewDensity) {
     EXPECT_EQ(Files::instance().read_count(), reads + 1) << "too heavy now to be kept";
 }
 
+// A part held at two pixels a point is made again as its file is read at one, and weighs as much as the file.
+TEST_F(PicturesTest, ReleasedPicturesAreWeighedWithTheSharperPartsThatANewDensityGivesThem) {
+    const auto file_of_share = [&](const char* name, double share) {
+        const int side = static_cast<int>(std::sqrt(share * PictureCache::released_bytes / sizeof(Color)));
+        ASSERT_TRUE(save_png({side, side, std::vector(side * side, colors::white)}, folder.path() / name));
+    };
+    // Its part weighs 0.6 of the share, its texture at one pixel a point 0.15; the other's 0.3.
+    file_of_share("big.png", 0.6);
+    file_of_share("other.png", 1.2);
+    // Decoded, as a window has them.
+    const Subscription uploads = pictures.upload_with([](Texture&) {});
+    pictures.set_density(low_density);
+    const Picture big = pictures.get("big.png");
+    ASSERT_TRUE(pictures.sharpen(std::vector{big}));
+    pictures.set_density(high_density);
+    pictures.drop("big.png");
+    pictures.set_density(low_density);
+    ASSERT_TRUE(pictures.sharper(big));
+    pictures.get("other.png");
+    pictures.drop("other.png");
+    const std::size_t reads = Files::instance().read_count();
+    pictures.get("big.png");
+    EXPECT_EQ(Files::instance().read_count(), reads + 1)
+        << "too heavy with its part to be kept beside the other";
+}
+
 TEST_F(PicturesTest, BadPicturesAndSheetsAreLoggedByName) {
     ASSERT_TRUE(save_png({8, 8, std::vector(64, colors::white)}, folder.path() / "whole.png"));
     std::string png = *Files::instance().read("whole.png");
