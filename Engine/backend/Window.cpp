@@ -82,8 +82,12 @@ Window::Window(std::unique_ptr<Native> native, bool wait_for_refresh)
     // Pictures that were only measured are decoded once, at the window's density.
     _follow_density(_renderer.output_size());
     PictureCache::instance().replace_all();
-    _uploads = PictureCache::instance().upload_with([this](Texture& texture) { _renderer.upload(texture); },
-                                                    [this](Bitmap& bitmap) { _renderer.prepare(bitmap); });
+    _uploads = PictureCache::instance().upload_with(
+        [this](Texture& texture) { _renderer.upload(texture); },
+        [this](Bitmap& bitmap) { _renderer.prepare(bitmap); },
+        [this](std::unique_ptr<Texture::Upload>& filling, const Bitmap& bitmap, int first_row, int rows) {
+            _renderer.upload_rows(filling, bitmap, first_row, rows);
+        });
 }
 
 Window::~Window() = default;

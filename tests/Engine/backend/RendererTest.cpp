@@ -137,6 +137,68 @@ TEST_P(RendererTest, APictureIsUploadedAsItLoadsAndCanStillBeDerivedFrom) {
     EXPECT_EQ(pixel(greyed, 2, 6).a, 0);
 }
 
+// A large texture takes its new pixels a band of rows a frame, and shows its old ones until it is whole; its
+// variant and its part held sharper follow it.
+TEST_P(RendererTest, ALargePictureTakesItsNewPixelsInBandsAndShowsTheOldOnesUntilWhole) {
+    constexpr int width = 512;
+    const int band_rows = static_cast<int>(PictureCache::band_bytes / sizeof(Color) / width);
+    const int height = 3 * band_rows + 10;
+    Bitmap file{width, height};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            file.pixels.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                   static_cast<std::uint8_t>(y >> 8), 255});
+        }
+    }
+    const TempFolder folder;
+    const std::string path = folder.path() / "large.png";
+    ASSERT_TRUE(save_png(file, path));
+    PictureCache& pictures = PictureCache::instance();
+    const Picture picture = pictures.get(path);
+    const Picture greyed = pictures.greyed(path);
+    const std::shared_ptr<Texture> texture = picture.texture;
+    ASSERT_EQ(texture->bitmap.width, width / 2);
+    const auto replace_over_frames = [&] {
+        const std::uint64_t generation = texture->generation;
+        const int old_width = texture->bitmap.width;
+        int frames = 0;
+        for (; pictures.replacing(); ++frames) {
+            EXPECT_EQ(texture->generation, generation) << "the old pixels show until the new ones are whole";
+            EXPECT_EQ(texture->bitmap.width, old_width);
+            pictures.replace_ready(std::chrono::steady_clock::duration::zero());
+        }
+        EXPECT_EQ(texture->generation, generation + 1);
+        return frames;
+    };
+    const auto shown = [](const Picture& of) {
+        const Bitmap& bitmap = of.texture->bitmap;
+        return of.texture->uploaded->read_back({0, 0, bitmap.width, bitmap.height}).pixels;
+    };
+
+    pictures.change_density(high_density);
+    EXPECT_GE(replace_over_frames(), 4) << "a band a frame that has no time left";
+    EXPECT_TRUE(shown(picture) == file.pixels);
+    std::vector<Color> grey = file.pixels;
+    for (Color& pixel : grey) {
+        const auto level = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
+        pixel = {level, level, level, pixel.a};
+    }
+    EXPECT_TRUE(shown(greyed) == grey);
+
+    // Held sharper all over, at one pixel a point it has a part of the file's pixels, as large.
+    {
+        const PictureCache::HoldingSharp holding;
+        pictures.get(path);
+    }
+    pictures.change_density(low_density);
+    EXPECT_GE(replace_over_frames(), 4);
+    const std::optional<Picture> sharper = pictures.sharper(picture);
+    ASSERT_TRUE(sharper);
+    EXPECT_TRUE(shown(*sharper) == file.pixels);
+    EXPECT_EQ(texture->bitmap.width, width / 2);
+    pictures.let_go_of_held();
+}
+
 TEST_P(RendererTest, TextIsSharpAndCentredInItsBoxAtEveryWindowSize) {
     use_baked_fonts();
     scene->add<Text>("H", TextStyle{.size = 40}).set_position({480.3f, 320.4f});
