@@ -475,8 +475,9 @@ void PictureCache::change_density(int density) {
             reread.decoded.set_value(std::move(decoded));
         }
     };
-    // Every core but the one that the frames take.
-    const unsigned decoders = std::max(std::thread::hardware_concurrency(), 2u) - 1;
+    // Half the cores. The frames' putting in bounds the change, and more decoders only take cores from the
+    // frames' own thread and from the rasteriser's, which draw them.
+    const unsigned decoders = std::max(std::thread::hardware_concurrency() / 2, 1u);
     for (unsigned decoder = 0; decoder < decoders; ++decoder) replacing->decoders.emplace_back(decode);
     _replacing = std::move(replacing);
 }
