@@ -181,8 +181,8 @@ private:
     void _remake_variant(Texture& texture, const Source::Derived& how, const Bitmap& file_pixels);
     // Puts in the new pixels of the change's `at`th texture, waiting for them if need be.
     void _take_replacement(std::size_t at);
-    // Gives the renderer the next band of a large texture's new pixels, if they are ready: whether the
-    // texture is now whole. Small textures, and pixels that a variant is made from, are put in whole.
+    // Gives the renderer the next band of a large texture's new pixels, or of its sharper parts': whether
+    // they are now whole. Small textures, and a variant whose file's texture is gone, are put in whole.
     bool _fill_band(std::size_t at);
     // Then the change is over.
     void _end_replacing_if_done();
