@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "Engine/backend/ImageCodec.h"
 #include "Engine/backend/Window.h"
 #include "Engine/scene/Director.h"
@@ -158,22 +160,43 @@ TEST_P(RendererTest, ALargePictureTakesItsNewPixelsInBandsAndShowsTheOldOnesUnti
     const Picture greyed = pictures.greyed(path);
     const std::shared_ptr<Texture> texture = picture.texture;
     ASSERT_EQ(texture->bitmap.width, width / 2);
-    const auto replace_over_frames = [&] {
-        const std::uint64_t generation = texture->generation;
-        const int old_width = texture->bitmap.width;
-        int frames = 0;
-        for (; pictures.replacing(); ++frames) {
-            EXPECT_EQ(texture->generation, generation) << "the old pixels show until the new ones are whole";
-            EXPECT_EQ(texture->bitmap.width, old_width);
-            pictures.replace_ready(std::chrono::steady_clock::duration::zero());
-        }
-        EXPECT_EQ(texture->generation, generation + 1);
-        return frames;
-    };
     const auto shown = [](const Picture& of) {
         const Bitmap& bitmap = of.texture->bitmap;
         return of.texture->uploaded->read_back({0, 0, bitmap.width, bitmap.height}).pixels;
     };
+    constexpr auto no_time = std::chrono::steady_clock::duration::zero();
+    // Until the whole texture is put in, every frame shows the old pixels of the picture and of its variant.
+    const auto replace_over_frames = [&] {
+        const std::uint64_t generation = texture->generation;
+        const std::uint64_t greyed_generation = greyed.texture->generation;
+        const int old_width = texture->bitmap.width;
+        const std::vector<Color> old_pixels = shown(picture);
+        // Once the file is decoded, each frame that has no time left puts in one band.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        int frames = 0;
+        for (; pictures.replacing(); ++frames) {
+            EXPECT_EQ(texture->generation, generation) << "the old pixels show until the new ones are whole";
+            EXPECT_EQ(greyed.texture->generation, greyed_generation) << "and so does its variant";
+            EXPECT_EQ(texture->bitmap.width, old_width);
+            EXPECT_TRUE(shown(picture) == old_pixels) << "frame " << frames;
+            pictures.replace_ready(no_time);
+        }
+        EXPECT_EQ(texture->generation, generation + 1);
+        EXPECT_EQ(greyed.texture->generation, greyed_generation + 1);
+        return frames;
+    };
+
+    // Crossing back while the bands go in leaves the pixels as they were.
+    const std::vector<Color> soft = shown(picture);
+    const std::uint64_t generation = texture->generation;
+    pictures.change_density(high_density);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    pictures.replace_ready(no_time);
+    pictures.change_density(low_density);
+    EXPECT_EQ(texture->generation, generation);
+    EXPECT_TRUE(shown(picture) == soft);
+    pictures.replace_all();
+    EXPECT_TRUE(shown(picture) == soft);
 
     pictures.change_density(high_density);
     EXPECT_GE(replace_over_frames(), 4) << "a band a frame that has no time left";
@@ -197,6 +220,15 @@ TEST_P(RendererTest, ALargePictureTakesItsNewPixelsInBandsAndShowsTheOldOnesUnti
     EXPECT_TRUE(shown(*sharper) == file.pixels);
     EXPECT_EQ(texture->bitmap.width, width / 2);
     pictures.let_go_of_held();
+}
+
+// A window on its way to being minimised may have no pixels for a frame, which changes no picture.
+TEST_P(RendererTest, AFrameWithNoPixelsLeavesThePicturesAtTheirDensity) {
+    window.capture_frame(1920, 1280);
+    ASSERT_EQ(PictureCache::instance().density(), high_density);
+    window.draw_both_ways(0, 0);
+    EXPECT_EQ(PictureCache::instance().density(), high_density);
+    EXPECT_FALSE(PictureCache::instance().replacing());
 }
 
 TEST_P(RendererTest, TextIsSharpAndCentredInItsBoxAtEveryWindowSize) {
