@@ -100,6 +100,8 @@ Viewport Window::pointer_viewport() const {
 
 // Only the window's crossing of the line replaces the pictures: one may compare another density for a while.
 void Window::_follow_density(Size pixels) {
+    // A window on its way to being minimised may have no pixels for a frame: that is no density.
+    if (pixels.width <= 0 || pixels.height <= 0) return;
     const int density = density_for(Viewport(pixels).scale());
     if (std::exchange(_density, density) != density) PictureCache::instance().change_density(density);
 }
