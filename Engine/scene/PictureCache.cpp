@@ -80,7 +80,8 @@ struct PictureCache::Replacing {
         std::vector<std::uint16_t> clear_blocks;  // of a file's pixels
         std::vector<SharpPart> parts;             // of the file's texture
         std::optional<Bitmap> dense;              // the file's, for the parts of its variants
-        std::vector<Bitmap> variants;             // of the file's texture, in the order of Reread's
+        // Of the file's texture, in the order of Reread's, with their own opacity.
+        std::vector<std::pair<Bitmap, std::vector<std::uint16_t>>> variants;
         bool prepared = false;
     };
     // A large texture that goes to the renderer a band of rows at a time.
@@ -94,7 +95,8 @@ struct PictureCache::Replacing {
         std::optional<std::filesystem::path> path;
         std::vector<Rect> part_uvs;
         bool keeps_dense = false;
-        // A file's pixels are readied for the renderer, once the variants held of its texture are cut.
+        // A file's pixels are readied for the renderer, and so are those of the variants held of its texture,
+        // once cut.
         bool prepares = false;
         std::vector<std::pair<std::weak_ptr<Texture>, Source>> variants;
         std::promise<std::optional<Decoded>> decoded;
@@ -460,10 +462,12 @@ void PictureCache::change_density(int density) {
                 decoded.pixels = at_density(dense, density);
                 if (reread.keeps_dense) decoded.dense = std::move(dense);
             }
-            for (const auto& [variant, derived] : reread.variants) {
+            for (const auto& [held, derived] : reread.variants) {
                 const Source::Derived& how = *derived.derived;
-                decoded.variants.push_back(
-                    _variant_of(crop(decoded.pixels, region_of(decoded.pixels, how.uv)), how.variant));
+                auto cut =
+                    noted(_variant_of(crop(decoded.pixels, region_of(decoded.pixels, how.uv)), how.variant));
+                if (reread.prepares) prepare(cut.first);
+                decoded.variants.push_back(std::move(cut));
             }
             // A variant's opacity is its own.
             if (!reread.source.derived)
@@ -571,7 +575,8 @@ void PictureCache::_take_replacement(std::size_t at) {
     for (std::size_t index = 0; index < reread.variants.size(); ++index) {
         const auto& [held, derived] = reread.variants[index];
         if (const std::shared_ptr<Texture> variant = held.lock()) {
-            _replace(*variant, std::move(decoded->variants[index]));
+            auto& [pixels, clear_blocks] = decoded->variants[index];
+            _replace(*variant, std::move(pixels), std::move(clear_blocks), reread.prepares);
             remake(variant, derived);
         }
     }
