@@ -208,6 +208,19 @@ TEST_P(RendererTest, ALargePictureTakesItsNewPixelsInBandsAndShowsTheOldOnesUnti
     }
     EXPECT_TRUE(shown(greyed) == grey);
 
+    // A variant made while the bands go in takes the rest of them at once.
+    pictures.change_density(low_density);
+    pictures.replace_all();
+    pictures.change_density(high_density);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    pictures.replace_ready(no_time);
+    const std::uint64_t before_silhouette = texture->generation;
+    const Picture silhouette = pictures.silhouette(path);
+    EXPECT_EQ(texture->generation, before_silhouette + 1);
+    EXPECT_TRUE(shown(picture) == file.pixels);
+    EXPECT_TRUE(shown(silhouette) == std::vector(file.pixels.size(), colors::white));
+    pictures.replace_all();
+
     // Held sharper all over, at one pixel a point it has a part of the file's pixels, as large.
     {
         const PictureCache::HoldingSharp holding;
