@@ -123,6 +123,14 @@ public:
         SDL_UpdateTexture(_handle, &area, part.pixels.data(), part.width * pixel_bytes);
     }
 
+    // Of prepared pixels, in place.
+    void write_rows(const Bitmap& bitmap, int first_row, int rows) {
+        if (!handle()) return;
+        const SDL_Rect area{0, first_row, bitmap.width, rows};
+        SDL_UpdateTexture(_handle, &area, &bitmap.pixels[static_cast<std::size_t>(first_row) * bitmap.width],
+                          bitmap.width * pixel_bytes);
+    }
+
     Bitmap read_back(const Texture::Region& region) const override {
         SDL_Renderer* const renderer = _renderer.lock().get();
         Bitmap part = paint_offscreen(renderer, region.width, region.height, [&] {
@@ -205,6 +213,12 @@ SDL_Texture* Renderer::upload(Texture& texture) {
 
 void Renderer::prepare(Bitmap& bitmap) const {
     engine::prepare(bitmap, _premultiplied);
+}
+
+void Renderer::upload_rows(std::unique_ptr<Texture::Upload>& filling, const Bitmap& bitmap, int first_row,
+                           int rows) {
+    if (!filling) filling = std::make_unique<UploadedTexture>(_sdl, _premultiplied, bitmap);
+    static_cast<UploadedTexture&>(*filling).write_rows(bitmap, first_row, rows);
 }
 
 void Renderer::_convert(std::span<const Vertex> vertices) {

@@ -31,6 +31,11 @@ public:
     SDL_Texture* upload(Texture& texture);
     // Readies pixels for upload as upload() would, on any thread; the texture that takes them is `prepared`.
     void prepare(Bitmap& bitmap) const;
+    // Gives a texture of the bitmap's size, which nothing draws yet, `rows` of its prepared pixels from
+    // `first_row`; the first band makes it. A large texture is so filled over several frames, and takes the
+    // place of the one whose pixels it replaces only once it is whole (Texture::replace).
+    void upload_rows(std::unique_ptr<Texture::Upload>& filling, const Bitmap& bitmap, int first_row,
+                     int rows);
 
     // Brings the picture up to date where the list's damage says, and tells whether anything changed. A
     // picture of another size, or one that has been forgotten or has moved between the window and a texture,

@@ -82,8 +82,12 @@ Window::Window(std::unique_ptr<Native> native, bool wait_for_refresh)
     // Pictures that were only measured are decoded once, at the window's density.
     _follow_density(_renderer.output_size());
     PictureCache::instance().replace_all();
-    _uploads = PictureCache::instance().upload_with([this](Texture& texture) { _renderer.upload(texture); },
-                                                    [this](Bitmap& bitmap) { _renderer.prepare(bitmap); });
+    _uploads = PictureCache::instance().upload_with(
+        [this](Texture& texture) { _renderer.upload(texture); },
+        [this](Bitmap& bitmap) { _renderer.prepare(bitmap); },
+        [this](std::unique_ptr<Texture::Upload>& filling, const Bitmap& bitmap, int first_row, int rows) {
+            _renderer.upload_rows(filling, bitmap, first_row, rows);
+        });
 }
 
 Window::~Window() = default;
@@ -96,6 +100,8 @@ Viewport Window::pointer_viewport() const {
 
 // Only the window's crossing of the line replaces the pictures: one may compare another density for a while.
 void Window::_follow_density(Size pixels) {
+    // A window on its way to being minimised may have no pixels for a frame: that is no density.
+    if (pixels.width <= 0 || pixels.height <= 0) return;
     const int density = density_for(Viewport(pixels).scale());
     if (std::exchange(_density, density) != density) PictureCache::instance().change_density(density);
 }

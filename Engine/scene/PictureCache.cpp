@@ -1,7 +1,9 @@
 #include "Engine/scene/PictureCache.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "Engine/backend/ImageCodec.h"
@@ -78,7 +80,14 @@ struct PictureCache::Replacing {
         std::vector<std::uint16_t> clear_blocks;  // of a file's pixels
         std::vector<SharpPart> parts;             // of the file's texture
         std::optional<Bitmap> dense;              // the file's, for the parts of its variants
+        // Of the file's texture, in the order of Reread's, with their own opacity.
+        std::vector<std::pair<Bitmap, std::vector<std::uint16_t>>> variants;
         bool prepared = false;
+    };
+    // A large texture that goes to the renderer a band of rows at a time.
+    struct Filling {
+        std::unique_ptr<Texture::Upload> upload;
+        int rows = 0;
     };
     struct Reread {
         std::weak_ptr<Texture> texture;
@@ -86,15 +95,52 @@ struct PictureCache::Replacing {
         std::optional<std::filesystem::path> path;
         std::vector<Rect> part_uvs;
         bool keeps_dense = false;
-        // With no variant to be made from them, its pixels are readied for the renderer.
+        // A file's pixels are readied for the renderer, and so are those of the variants held of its texture,
+        // once cut.
         bool prepares = false;
+        std::vector<std::pair<std::weak_ptr<Texture>, Source>> variants;
         std::promise<std::optional<Decoded>> decoded;
         std::future<std::optional<Decoded>> pixels;
         bool taken = false;
+        // Of its pixels, then of its sharper parts.
+        std::vector<Filling> fillings;
+
+        bool ready() const {
+            return !pixels.valid() || pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        }
+        // Waits for them the first time.
+        std::optional<Decoded>& decoded_pixels() {
+            if (pixels.valid()) got = pixels.get();
+            return got;
+        }
+
+    private:
+        std::optional<Decoded> got;
     };
     std::vector<Reread> rereads;
-    std::size_t left = 0;                // not yet taken
-    std::atomic<std::size_t> next = 0;   // the first that no decoder has begun
+    std::size_t left = 0;               // not yet taken
+    std::atomic<std::size_t> next = 0;  // the first that no decoder has begun
+
+    // Frees pixels that the frames have put in on a thread of its own: unmapping a large block waits for
+    // every core that runs a thread of the process, and the frame would wait with it.
+    void discard(Bitmap pixels) {
+        const std::scoped_lock lock(discard_mutex);
+        discarded.push_back(std::move(pixels));
+        discard_ready.notify_one();
+    }
+    std::mutex discard_mutex;
+    std::condition_variable_any discard_ready;
+    std::vector<Bitmap> discarded;
+    // Until it has freed them all.
+    std::jthread discarder{[this](const std::stop_token& stop) {
+        std::unique_lock lock(discard_mutex);
+        while (discard_ready.wait(lock, stop, [this] { return !discarded.empty(); })) {
+            auto freed = std::exchange(discarded, {});
+            lock.unlock();
+            freed.clear();
+            lock.lock();
+        }
+    }};
     std::vector<std::jthread> decoders;  // last, so that they stop before what they work on goes
 };
 
@@ -110,17 +156,19 @@ PictureCache& PictureCache::instance() {
 }
 
 Subscription PictureCache::upload_with(std::function<void(Texture&)> upload,
-                                       std::function<void(Bitmap&)> prepare) {
+                                       std::function<void(Bitmap&)> prepare, UploadRows upload_rows) {
     for (auto entry = _undecoded.begin(); entry != _undecoded.end();) {
         if (const auto texture = (entry++)->first.lock()) _decode(texture);
     }
     _upload = std::move(upload);
     _prepare = std::move(prepare);
+    _upload_rows = std::move(upload_rows);
     return Subscription([this] {
         // A change under way readies pixels for this renderer, which is still there.
         replace_all();
         _upload = nullptr;
         _prepare = nullptr;
+        _upload_rows = nullptr;
     });
 }
 
@@ -374,10 +422,11 @@ void PictureCache::change_density(int density) {
             reread.texture = texture;
             reread.source = source;
             reread.path = Files::instance().find_to_read(source.file);
-            reread.prepares =
-                _prepare && !source.derived && std::ranges::none_of(_sources, [&](const auto& other) {
-                    return other.second.derived && other.second.derived->from.lock() == texture;
-                });
+            reread.prepares = _prepare && !source.derived;
+            for (const auto& [other, derived] : _sources) {
+                if (!source.derived && derived.derived && derived.derived->from.lock() == texture)
+                    reread.variants.emplace_back(other, derived);
+            }
             if (density != low_density) continue;
             if (const auto known = _known_parts.find(parts_key(source));
                 known != _known_parts.end() && !source.derived)
@@ -413,6 +462,13 @@ void PictureCache::change_density(int density) {
                 decoded.pixels = at_density(dense, density);
                 if (reread.keeps_dense) decoded.dense = std::move(dense);
             }
+            for (const auto& [held, derived] : reread.variants) {
+                const Source::Derived& how = *derived.derived;
+                auto cut =
+                    noted(_variant_of(crop(decoded.pixels, region_of(decoded.pixels, how.uv)), how.variant));
+                if (reread.prepares) prepare(cut.first);
+                decoded.variants.push_back(std::move(cut));
+            }
             // A variant's opacity is its own.
             if (!reread.source.derived)
                 std::tie(decoded.pixels, decoded.clear_blocks) = noted(std::move(decoded.pixels));
@@ -423,8 +479,9 @@ void PictureCache::change_density(int density) {
             reread.decoded.set_value(std::move(decoded));
         }
     };
-    // Every core but the one that the frames take.
-    const unsigned decoders = std::max(std::thread::hardware_concurrency(), 2u) - 1;
+    // Half the cores. The frames' putting in bounds the change, and more decoders only take cores from the
+    // frames' own thread and from the rasteriser's, which draw them.
+    const unsigned decoders = std::max(std::thread::hardware_concurrency() / 2, 1u);
     for (unsigned decoder = 0; decoder < decoders; ++decoder) replacing->decoders.emplace_back(decode);
     _replacing = std::move(replacing);
 }
@@ -432,14 +489,46 @@ void PictureCache::change_density(int density) {
 void PictureCache::replace_ready(std::chrono::steady_clock::duration budget) {
     if (!_replacing) return;
     const auto start = std::chrono::steady_clock::now();
+    const auto spent = [&] { return std::chrono::steady_clock::now() - start >= budget; };
     for (std::size_t at = 0; at < _replacing->rereads.size(); ++at) {
         const Replacing::Reread& reread = _replacing->rereads[at];
-        if (reread.taken || reread.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            continue;
-        _take_replacement(at);
-        if (std::chrono::steady_clock::now() - start >= budget) break;
+        if (reread.taken || !reread.ready()) continue;
+        // A large texture a band at a time, at least one a frame.
+        bool whole = _fill_band(at);
+        while (!whole && !spent()) whole = _fill_band(at);
+        if (whole) _take_replacement(at);
+        if (spent()) break;
     }
     _end_replacing_if_done();
+}
+
+bool PictureCache::_fill_band(std::size_t at) {
+    Replacing::Reread& reread = _replacing->rereads[at];
+    const std::optional<Replacing::Decoded>& decoded = reread.decoded_pixels();
+    if (!_upload_rows || !decoded || !decoded->prepared || reread.texture.expired()) return true;
+    std::vector<const Bitmap*> targets{&decoded->pixels};
+    for (const SharpPart& part : decoded->parts) targets.push_back(&part.texture->bitmap);
+    reread.fillings.resize(targets.size());
+    const auto rows_left = [&](std::size_t target) {
+        const Bitmap& pixels = *targets[target];
+        const int filled = reread.fillings[target].rows;
+        const bool small = sizeof(Color) * pixels.width * pixels.height <= band_bytes;
+        return filled == 0 && small ? 0 : pixels.height - filled;
+    };
+    bool banded = false;
+    for (std::size_t target = 0; target < targets.size(); ++target) {
+        if (rows_left(target) == 0) continue;
+        if (banded) return false;
+        const Bitmap& pixels = *targets[target];
+        Replacing::Filling& filling = reread.fillings[target];
+        const int band = static_cast<int>(band_bytes / (sizeof(Color) * pixels.width));
+        const int rows = std::min(std::max(band, 1), rows_left(target));
+        _upload_rows(filling.upload, pixels, filling.rows, rows);
+        filling.rows += rows;
+        banded = true;
+        if (rows_left(target) > 0) return false;
+    }
+    return true;
 }
 
 void PictureCache::replace_all() {
@@ -458,7 +547,7 @@ void PictureCache::_take_replacement(std::size_t at) {
     Replacing::Reread& reread = _replacing->rereads[at];
     reread.taken = true;
     --_replacing->left;
-    auto decoded = reread.pixels.get();
+    std::optional<Replacing::Decoded>& decoded = reread.decoded_pixels();
     const std::shared_ptr<Texture> texture = reread.texture.lock();
     if (!texture) return;
     const Source& source = reread.source;
@@ -482,16 +571,40 @@ void PictureCache::_take_replacement(std::size_t at) {
         remake(texture, source);
         return;
     }
-    // Variants made since the change began are among them.
-    for (const auto& [held, derived] : _sources) {
-        if (!derived.derived || derived.derived->from.lock() != texture) continue;
+    // The variants cut as it was decoded.
+    for (std::size_t index = 0; index < reread.variants.size(); ++index) {
+        const auto& [held, derived] = reread.variants[index];
         if (const std::shared_ptr<Texture> variant = held.lock()) {
-            _remake_variant(*variant, *derived.derived, decoded->pixels);
+            auto& [pixels, clear_blocks] = decoded->variants[index];
+            _replace(*variant, std::move(pixels), std::move(clear_blocks), reread.prepares);
             remake(variant, derived);
         }
     }
-    _replace(*texture, std::move(decoded->pixels), std::move(decoded->clear_blocks), decoded->prepared);
+    // Whatever bands are left, at once. A texture that was filled in bands, and its parts, take their
+    // uploads; the rest is uploaded whole.
+    for (bool whole = false; !whole;) whole = _fill_band(at);
+    const auto filled = [&](std::size_t target) -> std::unique_ptr<Texture::Upload> {
+        return target < reread.fillings.size() ? std::move(reread.fillings[target].upload) : nullptr;
+    };
+    for (std::size_t part = 0; part < decoded->parts.size(); ++part) {
+        Texture& into = *decoded->parts[part].texture;
+        if (auto upload = filled(part + 1)) {
+            Bitmap given = std::exchange(into.bitmap, {});
+            into.replace(given.width, given.height, std::move(upload), std::move(into.clear_blocks));
+            _replacing->discard(std::move(given));
+        }
+    }
+    Bitmap& pixels = decoded->pixels;
+    if (auto upload = filled(0)) {
+        texture->replace(pixels.width, pixels.height, std::move(upload), std::move(decoded->clear_blocks));
+    } else {
+        _replace(*texture, std::move(pixels), std::move(decoded->clear_blocks), decoded->prepared);
+    }
     remake(texture, source);
+    // What is left: the pixels that the renderer has been given in bands, and the file's.
+    _replacing->discard(std::move(pixels));
+    if (decoded->dense) _replacing->discard(std::move(*decoded->dense));
+    decoded.reset();
 }
 
 void PictureCache::_end_replacing_if_done() {

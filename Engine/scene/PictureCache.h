@@ -51,8 +51,11 @@ public:
 
     // Hands each texture to a renderer as soon as it is loaded, so that no later frame waits for the upload.
     // While there is no renderer a PNG is only measured, which is all that a scene needs to be played.
-    // `prepare` readies pixels for it on any thread, as a change of density decodes them.
-    Subscription upload_with(std::function<void(Texture&)> upload, std::function<void(Bitmap&)> prepare = {});
+    // `prepare` readies pixels for it on any thread, as a change of density decodes them; `upload_rows`
+    // fills a texture that nothing draws yet a band of prepared rows at a time (Renderer::upload_rows).
+    using UploadRows = std::function<void(std::unique_ptr<Texture::Upload>&, const Bitmap&, int, int)>;
+    Subscription upload_with(std::function<void(Texture&)> upload, std::function<void(Bitmap&)> prepare = {},
+                             UploadRows upload_rows = {});
 
     // Pixels a point of the textures (Density.h): two until a window shows fewer.
     int density() const { return _density; }
@@ -65,8 +68,11 @@ public:
     // is under way starts over from the textures as they stand.
     void change_density(int density);
     // Replaces textures whose pixels are ready until that much time has passed, at least one if any is ready.
-    // A window gives it `replacing_per_frame` of each frame.
+    // A window gives it `replacing_per_frame` of each frame. A texture of more than `band_bytes` is given
+    // its pixels a band of rows of that weight at a time, over as many frames as it takes, and takes its
+    // old pixels' place only when it is whole: no frame bears a large texture in one piece.
     static constexpr std::chrono::milliseconds replacing_per_frame{8};
+    static constexpr std::size_t band_bytes = 1 << 20;
     void replace_ready(std::chrono::steady_clock::duration budget);
     // Waits for the rest of the change and replaces them all.
     void replace_all();
@@ -175,6 +181,9 @@ private:
     void _remake_variant(Texture& texture, const Source::Derived& how, const Bitmap& file_pixels);
     // Puts in the new pixels of the change's `at`th texture, waiting for them if need be.
     void _take_replacement(std::size_t at);
+    // Gives the renderer the next band of a large texture's new pixels, or of its sharper parts': whether
+    // they are now whole. Small textures, and a variant whose file's texture is gone, are put in whole.
+    bool _fill_band(std::size_t at);
     // Then the change is over.
     void _end_replacing_if_done();
     // A texture's pixels at the files' density, read from its file.
@@ -209,6 +218,7 @@ private:
     int _density = high_density;
     std::function<void(Texture&)> _upload;
     std::function<void(Bitmap&)> _prepare;
+    UploadRows _upload_rows;
     std::list<Released> _released;  // the most recently released last
     std::size_t _released_weight = 0;
     std::unique_ptr<Replacing> _replacing;  // while the density changes

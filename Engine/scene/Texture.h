@@ -46,6 +46,13 @@ struct Texture {
         prepared = false;
         ++generation;
     }
+    // The same, with pixels that a renderer already holds in `filled`, and their opacity: the bitmap keeps
+    // only their size.
+    void replace(int width, int height, std::unique_ptr<Upload> filled, std::vector<std::uint16_t> opacity) {
+        replace(Bitmap{width, height});
+        uploaded = std::move(filled);
+        clear_blocks = std::move(opacity);
+    }
 
     Bitmap bitmap;
     // How often its pixels have been replaced: a picture kept from an earlier frame that shows it is stale.

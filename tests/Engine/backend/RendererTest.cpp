@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "Engine/backend/ImageCodec.h"
 #include "Engine/backend/Window.h"
 #include "Engine/scene/Director.h"
@@ -135,6 +137,111 @@ TEST_P(RendererTest, APictureIsUploadedAsItLoadsAndCanStillBeDerivedFrom) {
     EXPECT_THAT(pixel(greyed, 2, 2), IsAbout(Color{60, 60, 60}));
     EXPECT_EQ(pixel(greyed, 2, 2).a, 128);
     EXPECT_EQ(pixel(greyed, 2, 6).a, 0);
+}
+
+// A large texture takes its new pixels a band of rows a frame, and shows its old ones until it is whole; its
+// variant and its part held sharper follow it.
+TEST_P(RendererTest, ALargePictureTakesItsNewPixelsInBandsAndShowsTheOldOnesUntilWhole) {
+    constexpr int width = 512;
+    const int band_rows = static_cast<int>(PictureCache::band_bytes / sizeof(Color) / width);
+    const int height = 3 * band_rows + 10;
+    Bitmap file{width, height};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            file.pixels.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                   static_cast<std::uint8_t>(y >> 8), 255});
+        }
+    }
+    const TempFolder folder;
+    const std::string path = folder.path() / "large.png";
+    ASSERT_TRUE(save_png(file, path));
+    PictureCache& pictures = PictureCache::instance();
+    const Picture picture = pictures.get(path);
+    const Picture greyed = pictures.greyed(path);
+    const std::shared_ptr<Texture> texture = picture.texture;
+    ASSERT_EQ(texture->bitmap.width, width / 2);
+    const auto shown = [](const Picture& of) {
+        const Bitmap& bitmap = of.texture->bitmap;
+        return of.texture->uploaded->read_back({0, 0, bitmap.width, bitmap.height}).pixels;
+    };
+    constexpr auto no_time = std::chrono::steady_clock::duration::zero();
+    // Until the whole texture is put in, every frame shows the old pixels of the picture and of its variant.
+    const auto replace_over_frames = [&] {
+        const std::uint64_t generation = texture->generation;
+        const std::uint64_t greyed_generation = greyed.texture->generation;
+        const int old_width = texture->bitmap.width;
+        const std::vector<Color> old_pixels = shown(picture);
+        // Once the file is decoded, each frame that has no time left puts in one band.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        int frames = 0;
+        for (; pictures.replacing(); ++frames) {
+            EXPECT_EQ(texture->generation, generation) << "the old pixels show until the new ones are whole";
+            EXPECT_EQ(greyed.texture->generation, greyed_generation) << "and so does its variant";
+            EXPECT_EQ(texture->bitmap.width, old_width);
+            EXPECT_TRUE(shown(picture) == old_pixels) << "frame " << frames;
+            pictures.replace_ready(no_time);
+        }
+        EXPECT_EQ(texture->generation, generation + 1);
+        EXPECT_EQ(greyed.texture->generation, greyed_generation + 1);
+        return frames;
+    };
+
+    // Crossing back while the bands go in leaves the pixels as they were.
+    const std::vector<Color> soft = shown(picture);
+    const std::uint64_t generation = texture->generation;
+    pictures.change_density(high_density);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    pictures.replace_ready(no_time);
+    pictures.change_density(low_density);
+    EXPECT_EQ(texture->generation, generation);
+    EXPECT_TRUE(shown(picture) == soft);
+    pictures.replace_all();
+    EXPECT_TRUE(shown(picture) == soft);
+
+    pictures.change_density(high_density);
+    EXPECT_GE(replace_over_frames(), 4) << "a band a frame that has no time left";
+    EXPECT_TRUE(shown(picture) == file.pixels);
+    std::vector<Color> grey = file.pixels;
+    for (Color& pixel : grey) {
+        const auto level = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
+        pixel = {level, level, level, pixel.a};
+    }
+    EXPECT_TRUE(shown(greyed) == grey);
+
+    // A variant made while the bands go in takes the rest of them at once.
+    pictures.change_density(low_density);
+    pictures.replace_all();
+    pictures.change_density(high_density);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    pictures.replace_ready(no_time);
+    const std::uint64_t before_silhouette = texture->generation;
+    const Picture silhouette = pictures.silhouette(path);
+    EXPECT_EQ(texture->generation, before_silhouette + 1);
+    EXPECT_TRUE(shown(picture) == file.pixels);
+    EXPECT_TRUE(shown(silhouette) == std::vector(file.pixels.size(), colors::white));
+    pictures.replace_all();
+
+    // Held sharper all over, at one pixel a point it has a part of the file's pixels, as large.
+    {
+        const PictureCache::HoldingSharp holding;
+        pictures.get(path);
+    }
+    pictures.change_density(low_density);
+    EXPECT_GE(replace_over_frames(), 4);
+    const std::optional<Picture> sharper = pictures.sharper(picture);
+    ASSERT_TRUE(sharper);
+    EXPECT_TRUE(shown(*sharper) == file.pixels);
+    EXPECT_EQ(texture->bitmap.width, width / 2);
+    pictures.let_go_of_held();
+}
+
+// A window on its way to being minimised may have no pixels for a frame, which changes no picture.
+TEST_P(RendererTest, AFrameWithNoPixelsLeavesThePicturesAtTheirDensity) {
+    window.capture_frame(1920, 1280);
+    ASSERT_EQ(PictureCache::instance().density(), high_density);
+    window.draw_both_ways(0, 0);
+    EXPECT_EQ(PictureCache::instance().density(), high_density);
+    EXPECT_FALSE(PictureCache::instance().replacing());
 }
 
 TEST_P(RendererTest, TextIsSharpAndCentredInItsBoxAtEveryWindowSize) {
