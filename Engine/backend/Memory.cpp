@@ -5,11 +5,21 @@
 #endif
 
 namespace engine {
+namespace {
+
+std::size_t releases = 0;
+
+}  // namespace
 
 void release_free_memory() {
+    ++releases;
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+std::size_t release_count() {
+    return releases;
 }
 
 void hand_back_large_blocks_when_freed() {

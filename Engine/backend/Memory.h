@@ -1,11 +1,16 @@
 // How the process hands memory back to the system.
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
-// Hands the heap's free pages back to the system. It takes some milliseconds, which suits the end of a
-// loading step, after which much of what the loading used lies free.
+// Hands the heap's free pages back to the system. It takes some milliseconds, about one for each five
+// megabytes handed back, which suits the end of a loading step or of a battle, after which much of what it
+// used lies free.
 void release_free_memory();
+// How often that has been done, for checks that the heap goes back when it should.
+std::size_t release_count();
 
 // From here on every block of at least `large_block_bytes` is mapped on its own and goes back to the system
 // as soon as it is freed, whichever thread allocated it. Otherwise the heap learns to keep blocks the size of

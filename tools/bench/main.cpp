@@ -383,6 +383,9 @@ private:
             return _game.shows("WinInfo") || _game.shows("LoseInfo");
         });
         battle.exit();
+        // As in the game, the frame that leaves the battle is drawn, and its list no longer holds the
+        // battle's pictures when the hub's first frame hands the heap's free pages back.
+        _time_frame();
         _game.wait(1);
         _time_frame();
         // The harness keeps every sound started for a test to take, which the game itself does not.

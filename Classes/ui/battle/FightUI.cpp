@@ -15,6 +15,7 @@
 #include "Classes/ui/battle/StoryLayer.h"
 #include "Classes/ui/kit/Effects.h"
 #include "Engine/backend/Audio.h"
+#include "Engine/backend/Memory.h"
 #include "Engine/scene/PictureCache.h"
 
 namespace {
@@ -77,6 +78,10 @@ void FightUI::onExit() {
     CommFunction::removeChessMoveTextures();
     CommFunction::removeTacticsTextures();
     engine::PictureCache::instance().drop(background_picture(_occasion.background));
+    // What the battle held sharper, about a hundred megabytes of textures in blocks below the size that is
+    // mapped apart, lies free once its scene and its last frame have gone, beneath what the hub has made
+    // since: the heap keeps it resident until the next battle, unless it is handed back.
+    Director::instance().post(engine::release_free_memory);
 }
 
 void FightUI::update(float) {

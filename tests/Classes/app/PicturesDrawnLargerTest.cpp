@@ -1,6 +1,8 @@
 // At one pixel a point, a picture drawn larger than its size is shown by a part held at two, so that it looks
 // as it does where every picture holds two pixels a point.
 #include "Classes/model/Player.h"
+#include "Classes/ui/battle/FightUnit.h"
+#include "Engine/backend/Memory.h"
 #include "Engine/backend/Viewport.h"
 #include "Engine/io/Files.h"
 #include "Engine/scene/PictureCache.h"
@@ -119,5 +121,36 @@ TEST_P(BattleDrawnLarger, AndItsResultDrawThemFromPartsAndReadNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(, BattleDrawnLarger, testing::Bool(),
                          [](const auto& won) { return won.param ? "Won" : "Lost"; });
+
+using BattleEnd = HubTest;
+
+// The parts that a battle holds sharper, about a hundred megabytes of textures in blocks too small to be
+// mapped apart, lie free beneath what the hub has made by the time they go. The heap hands their pages back,
+// or it would keep them resident at the hub until the next battle; not before the frame after the battle has
+// gone, since until then its scene and its last frame hold them.
+TEST_F(BattleEnd, LetsGoOfItsPartsAndThenHandsTheirMemoryBack) {
+    pixels();
+    const auto scene = engine::make<engine::Scene>();
+    FightUI& battle = driver::add_battle(*scene, driver::busy_battles(Player::instance()->id).front(),
+                                         {.background = 1, .won = true});
+    engine::Director::instance().replace_scene(scene);
+    wait(1);
+    // Of the figures' bodies.
+    std::vector<std::weak_ptr<engine::Texture>> parts;
+    for (const auto& [id, unit] : battle.ground().units()) {
+        const auto part = PictureCache::instance().sharper(unit->get<engine::Image>("body").picture());
+        ASSERT_TRUE(part) << id;
+        parts.emplace_back(part->texture);
+    }
+    until("the battle's result", [&] { return shows("WinInfo"); });
+    const std::size_t releases = engine::release_count();
+    battle.exit();
+    frame();
+    ASSERT_TRUE(shows("MainUI"));
+    for (const auto& part : parts) EXPECT_TRUE(part.expired());
+    EXPECT_EQ(engine::release_count(), releases) << "while the battle's scene was still there";
+    frame();
+    EXPECT_EQ(engine::release_count(), releases + 1);
+}
 
 }  // namespace
