@@ -241,11 +241,7 @@ public:
     const PixelRect& box() const { return _box; }
     // Whether the quad can change any pixel of the area: whether any block that it samples there is not
     // clear.
-    bool reaches(const PixelRect& area) const {
-        if (!_counts) return true;
-        const auto [left, top, right, bottom] = _sampled(area);
-        return _counts->within(left, top, right, bottom) > 0;
-    }
+    bool reaches(const PixelRect& area) const { return !_counts || _counts->within(_sampled(area)) > 0; }
 
 private:
     // u or v of a point: x times the first, y times the second, and the third.
@@ -270,8 +266,10 @@ private:
     // The part of the area, inside the box, that the blocks that it samples and are not clear can reach.
     PixelRect _reached(const PixelRect& area) const {
         const BlockCounts& counts = *_counts;
-        const auto [left, top, right, bottom] = _sampled(area);
-        if (counts.within(left, top, right, bottom) == 0) return {};
+        // Named apart: not every compiler lets a lambda take a structured binding.
+        const std::array<int, 4> sampled = _sampled(area);
+        const int left = sampled[0], top = sampled[1], right = sampled[2], bottom = sampled[3];
+        if (counts.within(sampled) == 0) return {};
         const int first_column = least_where(
             left, right, [&](int column) { return counts.within(left, top, column + 1, bottom) > 0; });
         const int last_column = least_where(
