@@ -352,10 +352,13 @@ std::int64_t area(const PixelRect& rect) {
     return static_cast<std::int64_t>(rect.width) * rect.height;
 }
 
-// Until there are few enough, unites the two regions whose union covers the least that neither did. Weighing
-// every pair costs the cube of their number, so many regions, as scattered changes in a dense window make,
-// are first united in pairs of neighbours in reading order until a few times too many are left.
+// Until there are few enough, unites the two regions whose union covers the least that neither did, and after
+// that as long as the union covers at most `free_area` more: each region costs every batch that touches it one
+// more call, which costs more than drawing those pixels again. Weighing every pair costs the cube of their
+// number, so many regions, as scattered changes in a dense window make, are first united in pairs of
+// neighbours in reading order until a few times too many are left.
 void merge_down_to(std::vector<PixelRect>& regions, std::size_t most) {
+    constexpr std::int64_t free_area = 16 * DamageTracker::tile_side * DamageTracker::tile_side;
     constexpr std::size_t most_weighed_a_region = 2;
     while (regions.size() > most * most_weighed_a_region) {
         std::ranges::sort(regions, {}, [](const PixelRect& region) { return std::pair(region.y, region.x); });
@@ -364,7 +367,7 @@ void merge_down_to(std::vector<PixelRect>& regions, std::size_t most) {
         if (regions.size() % 2) regions[regions.size() / 2] = regions.back();
         regions.resize((regions.size() + 1) / 2);
     }
-    while (regions.size() > most) {
+    while (regions.size() > 1) {
         std::size_t keep = 0, drop = 1;
         std::int64_t least = INT64_MAX;
         for (std::size_t first = 0; first < regions.size(); ++first) {
@@ -374,6 +377,7 @@ void merge_down_to(std::vector<PixelRect>& regions, std::size_t most) {
                 if (added < least) std::tie(least, keep, drop) = std::tuple(added, first, second);
             }
         }
+        if (regions.size() <= most && least > free_area) break;
         regions[keep] = regions[keep].unite(regions[drop]);
         regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(drop));
     }

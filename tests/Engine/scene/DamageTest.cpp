@@ -74,6 +74,16 @@ TEST_F(DamageTest, ManyScatteredChangesMergeIntoFewRegionsThatHoldThemAll) {
     for (const Vec2 square : squares) EXPECT_TRUE(holds(regions, square)) << square.x << "," << square.y;
 }
 
+// Each region costs every batch that touches it one more call: changes near each other are drawn as one, far
+// apart as two.
+TEST_F(DamageTest, NearChangesAreOneRegionAndFarOnesTwo) {
+    compare({{100, 100}, {180, 100}, {800, 500}});
+    const std::vector<PixelRect> regions = compare({{103, 100}, {183, 100}, {803, 500}}).regions;
+    ASSERT_EQ(regions.size(), 2u);
+    for (const Vec2 square : {Vec2{100, 100}, Vec2{180, 100}, Vec2{800, 500}})
+        EXPECT_TRUE(holds(regions, square)) << square.x << "," << square.y;
+}
+
 // As many small things moving apart in a dense window make, which are paired before they are weighed.
 TEST_F(DamageTest, HundredsOfScatteredChangesMergeIntoFewRegionsThatHoldThemAll) {
     constexpr int dense = 2;
