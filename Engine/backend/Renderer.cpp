@@ -249,7 +249,8 @@ bool Renderer::update(const DrawList& list, const Damage& damage) {
     // A window that cannot keep its pixels, where no texture can keep them either, is drawn whole.
     const bool in_parts = held && (holder == Holder::kept || window_keeps) && !is_most_of(damage);
     SDL_SetRenderTarget(handle(), holder == Holder::kept ? _kept->texture.get() : nullptr);
-    in_parts ? _draw(list, damage.regions, damage.batch_bounds) : _draw(list);
+    _draw(list, in_parts ? damage.regions : std::span<const PixelRect>{}, damage.batch_bounds,
+          damage.opaque_batches);
     SDL_SetRenderTarget(handle(), nullptr);
     _holder = holder;
     _held = size;
@@ -280,12 +281,12 @@ bool Renderer::_keep_picture(int width, int height) {
 }
 
 void Renderer::_draw(const DrawList& list, std::span<const PixelRect> regions,
-                     std::span<const PixelRect> batch_bounds) {
+                     std::span<const PixelRect> batch_bounds, const std::vector<bool>& opaque_batches) {
     _convert(list.vertices());
     SDL_SetRenderDrawColor(handle(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     if (regions.empty()) {
         SDL_RenderClear(handle());
-        _draw_batches(list, {}, {});
+        _draw_batches(list, {}, {}, opaque_batches);
     }
     for (const PixelRect& region : regions) {
         // Clearing would ignore the clip.
@@ -293,13 +294,14 @@ void Renderer::_draw(const DrawList& list, std::span<const PixelRect> regions,
         SDL_RenderSetClipRect(handle(), &area);
         SDL_SetRenderDrawBlendMode(handle(), SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(handle(), &area);
-        _draw_batches(list, region, batch_bounds);
+        _draw_batches(list, region, batch_bounds, opaque_batches);
     }
     SDL_RenderSetClipRect(handle(), nullptr);
 }
 
 void Renderer::_draw_batches(const DrawList& list, const PixelRect& region,
-                             std::span<const PixelRect> batch_bounds) {
+                             std::span<const PixelRect> batch_bounds,
+                             const std::vector<bool>& opaque_batches) {
     const std::span<const DrawList::Batch> batches = list.batches();
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
@@ -311,7 +313,10 @@ void Renderer::_draw_batches(const DrawList& list, const PixelRect& region,
         SDL_Texture* const texture = batch.texture ? upload(*batch.texture) : nullptr;
         if ((batch.texture && !texture) || clip.is_empty()) continue;
 
-        const SDL_BlendMode mode = blend_mode(batch.blend, _premultiplied);
+        // Premultiplied, an opaque source blended over anything is itself; not blending spares the rasteriser
+        // reading what lies beneath, and lets it drop what it had to draw there before.
+        const bool opaque = _premultiplied && !opaque_batches.empty() && opaque_batches[index];
+        const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : blend_mode(batch.blend, _premultiplied);
         texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(handle(), mode);
         const SDL_Rect area = to_sdl(clip);
         SDL_RenderSetClipRect(handle(), &area);

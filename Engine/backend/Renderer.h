@@ -63,11 +63,12 @@ private:
     struct KeptPicture;
     enum class Holder { none, kept, window };
 
-    // Into the current target: where no regions are given, all of it.
+    // Into the current target: where no regions are given, all of it. The batches that the damage found
+    // opaque are drawn without blending; a whole drawing without it blends every batch.
     void _draw(const DrawList& list, std::span<const PixelRect> regions = {},
-               std::span<const PixelRect> batch_bounds = {});
-    void _draw_batches(const DrawList& list, const PixelRect& region,
-                       std::span<const PixelRect> batch_bounds);
+               std::span<const PixelRect> batch_bounds = {}, const std::vector<bool>& opaque_batches = {});
+    void _draw_batches(const DrawList& list, const PixelRect& region, std::span<const PixelRect> batch_bounds,
+                       const std::vector<bool>& opaque_batches);
     void _convert(std::span<const Vertex> vertices);
     bool _window_keeps(int width, int height);
     bool _keep_picture(int width, int height);

@@ -1,6 +1,7 @@
 #include "Engine/scene/Damage.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -96,30 +97,218 @@ std::optional<Cover> cover_of(std::span<const Vertex> quad, const DrawList::Batc
                  left.uv.x * width, top.uv.y * height, right.uv.x * width, bottom.uv.y * height};
 }
 
-// Large textures have larger blocks, so that a question about a tile's worth of them stays cheap.
+// Large textures have larger blocks, so that a question about a tile's worth of them stays cheap. A side is a
+// power of two, so that finding a texel's block is a shift.
 int opacity_block_of(const Bitmap& bitmap) {
     constexpr int most_blocks_a_side = 64;
-    return std::max(DamageTracker::opacity_block,
-                    (std::max(bitmap.width, bitmap.height) + most_blocks_a_side - 1) / most_blocks_a_side);
+    const int side = (std::max(bitmap.width, bitmap.height) + most_blocks_a_side - 1) / most_blocks_a_side;
+    return static_cast<int>(
+        std::bit_ceil(static_cast<unsigned>(std::max(DamageTracker::opacity_block, side))));
 }
 
-// Whether all the texture's pixels from `low` to `high` are opaque. Filtering reaches a pixel beyond them.
-bool is_opaque(const Texture& texture, Vec2 low, Vec2 high) {
-    const std::vector<std::uint16_t>& clear = texture.clear_blocks;
-    if (clear.size() == 1) return true;
-    const int block = opacity_block_of(texture.bitmap);
-    const int columns = (texture.bitmap.width + block - 1) / block;
-    const int rows = (texture.bitmap.height + block - 1) / block;
-    const auto block_at = [block](float texel, int count) {
-        return std::clamp(static_cast<int>(std::floor(texel)) / block, 0, count - 1);
-    };
-    const int left = block_at(low.x - 1, columns), right = block_at(high.x + 1, columns) + 1;
-    const int top = block_at(low.y - 1, rows), bottom = block_at(high.y + 1, rows) + 1;
-    const auto at = [&clear, columns](int row, int column) {
-        return static_cast<int>(clear[static_cast<std::size_t>(row) * (columns + 1) + column]);
-    };
-    return at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left) == 0;
+// A texture's blocks that are not opaque, or those that are not clear, as counts summed from its top left
+// corner: the two tables of `Texture::clear_blocks`, one after the other.
+class BlockCounts {
+public:
+    enum Kind { not_opaque, not_clear };
+
+    // Of a texture with both tables.
+    BlockCounts(const Texture& texture, Kind kind)
+        : block(opacity_block_of(texture.bitmap)),
+          _shift(std::countr_zero(static_cast<unsigned>(block))),
+          _columns((texture.bitmap.width + block - 1) / block),
+          _rows((texture.bitmap.height + block - 1) / block),
+          _last_x(static_cast<float>(texture.bitmap.width - 1)),
+          _last_y(static_cast<float>(texture.bitmap.height - 1)),
+          _counts(texture.clear_blocks.data() + kind * static_cast<std::size_t>(_columns + 1) * (_rows + 1)) {
+    }
+
+    // Of the blocks from `left` and `top` up to `right` and `bottom`.
+    int within(int left, int top, int right, int bottom) const {
+        return at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left);
+    }
+    // The block that holds a texel, or the nearest one; beyond the texture, its edge's.
+    int column_of(float texel) const { return block_of(texel, _last_x); }
+    int row_of(float texel) const { return block_of(texel, _last_y); }
+    // The blocks that hold any texel from `low` to `high`, a texel further on each side for filtering.
+    std::array<int, 4> around(Vec2 low, Vec2 high) const {
+        return {column_of(low.x - 1), row_of(low.y - 1), column_of(high.x + 1) + 1, row_of(high.y + 1) + 1};
+    }
+    int within(const std::array<int, 4>& blocks) const {
+        return within(blocks[0], blocks[1], blocks[2], blocks[3]);
+    }
+
+    const int block;
+
+private:
+    int at(int row, int column) const {
+        return static_cast<int>(_counts[static_cast<std::size_t>(row) * (_columns + 1) + column]);
+    }
+    // What is not a number counts as the first texel.
+    int block_of(float texel, float last) const {
+        return static_cast<int>(texel > 0 ? (texel < last ? texel : last) : 0) >> _shift;
+    }
+
+    int _shift, _columns, _rows;
+    float _last_x, _last_y;
+    const std::uint16_t* _counts;
+};
+
+// Whether a texture has both tables of counts: one that is opaque all over has none.
+bool has_counts(const Texture& texture) {
+    return texture.clear_blocks.size() > 1 && !is_pending(texture);
 }
+
+// Whether all the texture's pixels from `low` to `high` are opaque.
+bool is_opaque(const Texture& texture, Vec2 low, Vec2 high) {
+    if (texture.clear_blocks.size() == 1) return true;
+    const BlockCounts counts(texture, BlockCounts::not_opaque);
+    return counts.within(counts.around(low, high)) == 0;
+}
+
+// Whether the quad hides what lies beneath it wherever it draws: then drawing it without blending makes the
+// same pixels.
+bool hides_all_beneath(std::span<const Vertex> quad, const DrawList::Batch& batch) {
+    if (batch.blend != Blend::normal ||
+        !std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; }))
+        return false;
+    const Texture* const texture = batch.texture.get();
+    if (!texture) return true;
+    if (texture->clear_blocks.empty() || is_pending(*texture)) return false;
+    const float width = static_cast<float>(texture->bitmap.width);
+    const float height = static_cast<float>(texture->bitmap.height);
+    const auto [left, right] = std::minmax({quad[0].uv.x, quad[1].uv.x, quad[2].uv.x, quad[3].uv.x});
+    const auto [top, bottom] = std::minmax({quad[0].uv.y, quad[1].uv.y, quad[2].uv.y, quad[3].uv.y});
+    return is_opaque(*texture, {left * width, top * height}, {right * width, bottom * height});
+}
+
+// The least of `low` to `high` for which `holds`, which holds of `high - 1` and of all after one that it
+// holds of, found by halves.
+int least_where(int low, int high, const auto& holds) {
+    while (low < high - 1) {
+        const int middle = low + (high - low - 1) / 2;
+        holds(middle) ? high = middle + 1 : low = middle + 1;
+    }
+    return low;
+}
+
+// A quad that touches more tiles than `few_tiles` is held to the part of its box that its texture can change,
+// and one that touches more than `many_tiles` is asked of each of them. Below that, asking would cost more
+// than it spares.
+constexpr int few_tiles = 4;
+constexpr int many_tiles = 16;
+
+int tiles_under(const PixelRect& box) {
+    return (box.width / DamageTracker::tile_side + 1) * (box.height / DamageTracker::tile_side + 1);
+}
+
+// Where a quad's texture can change pixels. Elsewhere its pixels are clear and leave what lies beneath as it
+// was, since a premultiplied clear pixel adds nothing in either blend. The quad is the picture of its texture
+// rectangle under one affine map (DrawList::add_quad): what a pixel's middle samples is found by the inverse
+// map, a texel further on each side for filtering, and a pixel further on each side allows for rounding.
+class Reach {
+public:
+    // A quad with no texture, or with one whose blocks are unknown or all opaque, reaches all of its box.
+    Reach(std::span<const Vertex> quad, const Texture* texture, const PixelRect& box) : _box(box) {
+        if (!texture || !has_counts(*texture)) return;
+        // Lower left, lower right, upper left; the upper right is where the other three put it.
+        const Vertex& origin = quad[0];
+        const Vec2 across = quad[1].position - origin.position;
+        const Vec2 up = quad[3].position - origin.position;
+        const Vec2 fourth = origin.position + across + up;
+        constexpr float slack = 1.f / 64;
+        const float du = quad[1].uv.x - origin.uv.x;
+        const float dv = quad[3].uv.y - origin.uv.y;
+        const float determinant = across.x * up.y - across.y * up.x;
+        if (du == 0 || dv == 0 || determinant == 0 || quad[1].uv.y != origin.uv.y ||
+            quad[3].uv.x != origin.uv.x || quad[2].uv.x != quad[1].uv.x || quad[2].uv.y != quad[3].uv.y ||
+            std::abs(fourth.x - quad[2].position.x) > slack ||
+            std::abs(fourth.y - quad[2].position.y) > slack)
+            return;
+        _counts.emplace(*texture, BlockCounts::not_clear);
+        const float width = static_cast<float>(texture->bitmap.width);
+        const float height = static_cast<float>(texture->bitmap.height);
+        // Along each edge from the origin, as a share of it.
+        const float along_x = up.y / determinant, along_y = -up.x / determinant;
+        const float up_x = -across.y / determinant, up_y = across.x / determinant;
+        _u = {width * du * along_x, width * du * along_y,
+              width * (origin.uv.x - du * (origin.position.x * along_x + origin.position.y * along_y))};
+        _v = {height * dv * up_x, height * dv * up_y,
+              height * (origin.uv.y - dv * (origin.position.x * up_x + origin.position.y * up_y))};
+        _box = _reached(box);
+    }
+
+    const PixelRect& box() const { return _box; }
+    // Whether the quad can change any pixel of the area: whether any block that it samples there is not
+    // clear.
+    bool reaches(const PixelRect& area) const { return !_counts || _counts->within(_sampled(area)) > 0; }
+
+private:
+    // u or v of a point: x times the first, y times the second, and the third.
+    using Linear = std::array<float, 3>;
+
+    // The blocks that the pixels of the area sample, from the first column and row to beyond the last.
+    std::array<int, 4> _sampled(const PixelRect& area) const {
+        const BlockCounts& counts = *_counts;
+        const auto range = [&](const Linear& linear) {
+            const float left = static_cast<float>(area.x), right = static_cast<float>(area.right());
+            const float top = static_cast<float>(area.y), bottom = static_cast<float>(area.bottom());
+            const auto [low_x, high_x] = std::minmax({linear[0] * left, linear[0] * right});
+            const auto [low_y, high_y] = std::minmax({linear[1] * top, linear[1] * bottom});
+            return std::pair{low_x + low_y + linear[2] - 1, high_x + high_y + linear[2] + 1};
+        };
+        const auto [u_low, u_high] = range(_u);
+        const auto [v_low, v_high] = range(_v);
+        return {counts.column_of(u_low), counts.row_of(v_low), counts.column_of(u_high) + 1,
+                counts.row_of(v_high) + 1};
+    }
+
+    // The part of the area, inside the box, that the blocks that it samples and are not clear can reach.
+    PixelRect _reached(const PixelRect& area) const {
+        const BlockCounts& counts = *_counts;
+        // Named apart: not every compiler lets a lambda take a structured binding.
+        const std::array<int, 4> sampled = _sampled(area);
+        const int left = sampled[0], top = sampled[1], right = sampled[2], bottom = sampled[3];
+        if (counts.within(sampled) == 0) return {};
+        const int first_column = least_where(
+            left, right, [&](int column) { return counts.within(left, top, column + 1, bottom) > 0; });
+        const int last_column = least_where(
+            left, right, [&](int column) { return counts.within(column + 1, top, right, bottom) == 0; });
+        const int first_row =
+            least_where(top, bottom, [&](int row) { return counts.within(left, top, right, row + 1) > 0; });
+        const int last_row = least_where(
+            top, bottom, [&](int row) { return counts.within(left, row + 1, right, bottom) == 0; });
+        // Those blocks, a texel wider, back in pixels: the inverse of the inverse map at their corners.
+        const float block = static_cast<float>(counts.block);
+        const float seen_left = static_cast<float>(first_column) * block - 1;
+        const float seen_right = static_cast<float>(last_column + 1) * block + 1;
+        const float seen_top = static_cast<float>(first_row) * block - 1;
+        const float seen_bottom = static_cast<float>(last_row + 1) * block + 1;
+        const float determinant = _u[0] * _v[1] - _u[1] * _v[0];
+        float low_x = INFINITY, high_x = -INFINITY, low_y = INFINITY, high_y = -INFINITY;
+        for (const float u : {seen_left, seen_right}) {
+            for (const float v : {seen_top, seen_bottom}) {
+                const float du = u - _u[2], dv = v - _v[2];
+                const float x = (du * _v[1] - dv * _u[1]) / determinant;
+                const float y = (_u[0] * dv - _v[0] * du) / determinant;
+                low_x = std::min(low_x, x);
+                high_x = std::max(high_x, x);
+                low_y = std::min(low_y, y);
+                high_y = std::max(high_y, y);
+            }
+        }
+        const int x = static_cast<int>(std::floor(low_x)) - 1;
+        const int y = static_cast<int>(std::floor(low_y)) - 1;
+        return PixelRect{x, y, static_cast<int>(std::ceil(high_x)) + 1 - x,
+                         static_cast<int>(std::ceil(high_y)) + 1 - y}
+            .intersection(area)
+            .intersection(_box);
+    }
+
+    PixelRect _box;
+    std::optional<BlockCounts> _counts;
+    Linear _u{}, _v{};
+};
 
 // The tiles that lie whole inside both the clip and the cover, in tiles; a tile at the target's edge ends
 // there.
@@ -163,10 +352,13 @@ std::int64_t area(const PixelRect& rect) {
     return static_cast<std::int64_t>(rect.width) * rect.height;
 }
 
-// Until there are few enough, unites the two regions whose union covers the least that neither did. Weighing
-// every pair costs the cube of their number, so many regions, as scattered changes in a dense window make,
-// are first united in pairs of neighbours in reading order until a few times too many are left.
+// Until there are few enough, unites the two regions whose union covers the least that neither did, and after
+// that as long as the union covers at most `free_area` more: each region costs every batch that touches it one
+// more call, which costs more than drawing those pixels again. Weighing every pair costs the cube of their
+// number, so many regions, as scattered changes in a dense window make, are first united in pairs of
+// neighbours in reading order until a few times too many are left.
 void merge_down_to(std::vector<PixelRect>& regions, std::size_t most) {
+    constexpr std::int64_t free_area = 16 * DamageTracker::tile_side * DamageTracker::tile_side;
     constexpr std::size_t most_weighed_a_region = 2;
     while (regions.size() > most * most_weighed_a_region) {
         std::ranges::sort(regions, {}, [](const PixelRect& region) { return std::pair(region.y, region.x); });
@@ -175,7 +367,7 @@ void merge_down_to(std::vector<PixelRect>& regions, std::size_t most) {
         if (regions.size() % 2) regions[regions.size() / 2] = regions.back();
         regions.resize((regions.size() + 1) / 2);
     }
-    while (regions.size() > most) {
+    while (regions.size() > 1) {
         std::size_t keep = 0, drop = 1;
         std::int64_t least = INT64_MAX;
         for (std::size_t first = 0; first < regions.size(); ++first) {
@@ -185,6 +377,7 @@ void merge_down_to(std::vector<PixelRect>& regions, std::size_t most) {
                 if (added < least) std::tie(least, keep, drop) = std::tuple(added, first, second);
             }
         }
+        if (regions.size() <= most && least > free_area) break;
         regions[keep] = regions[keep].unite(regions[drop]);
         regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(drop));
     }
@@ -219,29 +412,39 @@ void DamageTracker::note_opacity(Texture& texture) {
     const int block = opacity_block_of(bitmap);
     const int columns = (bitmap.width + block - 1) / block;
     const int rows = (bitmap.height + block - 1) / block;
+    const std::size_t table = static_cast<std::size_t>(columns + 1) * (rows + 1);
     // First each block's own count, one corner down and to the right of it.
-    std::vector<std::uint16_t>& clear = texture.clear_blocks;
-    clear.assign(static_cast<std::size_t>(columns + 1) * (rows + 1), 0);
-    const auto at = [&clear, columns](int row, int column) -> std::uint16_t& {
-        return clear[static_cast<std::size_t>(row) * (columns + 1) + column];
+    std::vector<std::uint16_t>& counts = texture.clear_blocks;
+    counts.assign(2 * table, 0);
+    const auto at = [&counts, columns](std::size_t kind, int row, int column) -> std::uint16_t& {
+        return counts[kind + static_cast<std::size_t>(row) * (columns + 1) + column];
     };
     bool is_opaque_all_over = true;
     for (int y = 0; y < bitmap.height; ++y) {
         const Color* const row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
         for (int x = 0; x < bitmap.width; ++x) {
             if (row[x].a == 255) continue;
-            at(y / block + 1, x / block + 1) = 1;
+            at(0, y / block + 1, x / block + 1) = 1;
             is_opaque_all_over = false;
         }
     }
     // One count stands for a texture that is opaque all over, which most questions are about.
     if (is_opaque_all_over) {
-        clear.assign(1, 0);
+        counts.assign(1, 0);
         return;
     }
-    for (int row = 1; row <= rows; ++row) {
-        for (int column = 1; column <= columns; ++column)
-            at(row, column) += at(row - 1, column) + at(row, column - 1) - at(row - 1, column - 1);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Color* const row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (row[x].a != 0) at(table, y / block + 1, x / block + 1) = 1;
+        }
+    }
+    for (const std::size_t kind : {std::size_t{0}, table}) {
+        for (int row = 1; row <= rows; ++row) {
+            for (int column = 1; column <= columns; ++column)
+                at(kind, row, column) +=
+                    at(kind, row - 1, column) + at(kind, row, column - 1) - at(kind, row - 1, column - 1);
+        }
     }
 }
 
@@ -272,44 +475,46 @@ const Damage& DamageTracker::compare(const DrawList& list, int width, int height
 void DamageTracker::_hash_tiles(const DrawList& list) {
     _tiles.assign(static_cast<std::size_t>(_columns) * _rows, hash_seed);
     _damage.batch_bounds.clear();
+    _damage.opaque_batches.clear();
     const PixelRect target{0, 0, _damage.width, _damage.height};
     const std::span<const Vertex> vertices = list.vertices();
     for (const DrawList::Batch& batch : list.batches()) {
         const PixelRect clip = pixels_inside(batch.clip).intersection(target);
         PixelRect& bounds = _damage.batch_bounds.emplace_back();
+        std::vector<bool>::reference opaque = _damage.opaque_batches.emplace_back(true);
         if (clip.is_empty()) continue;
         const std::uint64_t shared = batch_hash(batch, clip, _comparisons);
         for (std::size_t first = batch.first_vertex; first < batch.first_vertex + batch.vertex_count;
              first += 4) {
             const std::span<const Vertex> quad = vertices.subspan(first, 4);
-            const PixelRect box = bounds_of(quad).intersection(clip);
+            const Texture* const texture = batch.texture.get();
+            PixelRect box = bounds_of(quad).intersection(clip);
             if (box.is_empty()) continue;
+            const std::optional<Cover> cover = cover_of(quad, batch);
+            // Drawn without blending, a quad that is clear somewhere would not leave what lies beneath.
+            const bool is_opaque_all_over = (opaque || cover) && hides_all_beneath(quad, batch);
+            opaque = opaque && is_opaque_all_over;
+            const std::optional<Reach> reach = tiles_under(box) > few_tiles && !is_opaque_all_over
+                                                   ? std::optional<Reach>(std::in_place, quad, texture, box)
+                                                   : std::nullopt;
+            if (reach) box = reach->box();
+            if (box.is_empty()) continue;
+            const bool asks_tiles = reach && tiles_under(box) > many_tiles;
             bounds = bounds.unite(box);
             std::uint64_t hash = shared;
             for (const Vertex& corner : quad) hash = mix_bytes(hash, corner);
             hash = finish(hash);
-            const std::optional<Cover> cover = cover_of(quad, batch);
-            const Texture* const texture = batch.texture.get();
-            // Most covers are opaque all over, which one question settles for all their tiles.
-            const bool is_opaque_all_over =
-                cover &&
-                (!texture ||
-                 is_opaque(
-                     *texture,
-                     {std::min(cover->left_u, cover->right_u), std::min(cover->top_v, cover->bottom_v)},
-                     {std::max(cover->left_u, cover->right_u), std::max(cover->top_v, cover->bottom_v)}));
             // What it hides no longer matters.
             const PixelRect hidden = cover ? tiles_inside(clip, *cover, target) : PixelRect{};
             for (int row = box.y / tile_side; row <= (box.bottom() - 1) / tile_side; ++row) {
                 std::uint64_t* const tiles = &_tiles[static_cast<std::size_t>(row) * _columns];
                 const bool row_hidden = row >= hidden.y && row < hidden.bottom();
                 for (int column = box.x / tile_side; column <= (box.right() - 1) / tile_side; ++column) {
+                    const PixelRect tile{column * tile_side, row * tile_side, tile_side, tile_side};
+                    if (asks_tiles && !reach->reaches(tile)) continue;
                     if (row_hidden && column >= hidden.x && column < hidden.right() &&
-                        (is_opaque_all_over ||
-                         hides(*cover,
-                               PixelRect{column * tile_side, row * tile_side, tile_side, tile_side}
-                                   .intersection(target),
-                               *texture)))
+                        // Most covers are opaque all over, which one question settles for all their tiles.
+                        (is_opaque_all_over || hides(*cover, tile.intersection(target), *texture)))
                         tiles[column] = hash_seed;
                     tiles[column] = mix(std::rotl(tiles[column], 1), hash);
                 }

@@ -32,8 +32,11 @@ struct Damage {
     int height = 0;
     // What to clear and draw again, each whole. None when the picture would equal the last one.
     std::vector<PixelRect> regions;
-    // What each batch of the list may draw on, in the order of the batches.
+    // What each batch of the list may change, in the order of the batches.
     std::vector<PixelRect> batch_bounds;
+    // Whether each batch hides what lies beneath it wherever it draws, so that it makes the same pixels drawn
+    // without blending.
+    std::vector<bool> opaque_batches;
 };
 
 class DamageTracker {

@@ -62,8 +62,10 @@ struct Texture {
     std::optional<std::vector<Region>> changes;
     // Which squares of DamageTracker's blocks are opaque, so that what lies wholly beneath them cannot be
     // seen: at each corner between blocks, row by row, how many blocks above it and to its left are not, so
-    // that any rectangle of blocks is asked at once. One count stands for a texture that is opaque all over.
-    // Found while the pixels of a texture that does not change are at hand, and empty while unknown.
+    // that any rectangle of blocks is asked at once. A second table of the same size follows, of the blocks
+    // that are not clear, outside which a quad changes no pixel. One count stands for a texture that is
+    // opaque all over. Found while the pixels of a texture that does not change are at hand, and empty while
+    // unknown.
     std::vector<std::uint16_t> clear_blocks;
     // Whether its pixels have been readied for the renderer already (Renderer::prepare), and so are no longer
     // straight.

@@ -308,6 +308,12 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
     Image& from_file = scene->add<Image>((folder.path() / "square.png").string());
     from_file.set_position({700, 100});
     add_image(framed(colors::clear, grey), {100, 400});
+    // A ring, clear within, that is far larger than a tile: the tiles that it leaves clear are not drawn
+    // again for it, and filtering carries its edges a texel further.
+    Bitmap ring{64, 64, std::vector(64 * 64, red)};
+    for (int y = 8; y < 56; ++y) std::fill_n(&ring.pixels[y * 64 + 8], 48, colors::clear);
+    Image& turned = add_image(std::move(ring), {400, 450});
+    turned.set_scale(24).set_rotation(30);
     std::shared_ptr<Node> popup;
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
@@ -329,6 +335,11 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
          [&] {
              sprite.set_picture(Picture{sheet, {{0.5f, 0}, {0.5f, 0.5f}}, {8, 8}});
          }},
+        {"a turned ring moved by a fraction",
+         [&] {
+             turned.set_position({400.4f, 450.3f});
+         }},
+        {"and faded", [&] { turned.set_opacity(200); }},
         {"a move seen through a hole in what lies above",
          [&] {
              behind_hole.set_position({102, 401});

@@ -74,6 +74,16 @@ TEST_F(DamageTest, ManyScatteredChangesMergeIntoFewRegionsThatHoldThemAll) {
     for (const Vec2 square : squares) EXPECT_TRUE(holds(regions, square)) << square.x << "," << square.y;
 }
 
+// Each region costs every batch that touches it one more call: changes near each other are drawn as one, far
+// apart as two.
+TEST_F(DamageTest, NearChangesAreOneRegionAndFarOnesTwo) {
+    compare({{100, 100}, {180, 100}, {800, 500}});
+    const std::vector<PixelRect> regions = compare({{103, 100}, {183, 100}, {803, 500}}).regions;
+    ASSERT_EQ(regions.size(), 2u);
+    for (const Vec2 square : {Vec2{100, 100}, Vec2{180, 100}, Vec2{800, 500}})
+        EXPECT_TRUE(holds(regions, square)) << square.x << "," << square.y;
+}
+
 // As many small things moving apart in a dense window make, which are paired before they are weighed.
 TEST_F(DamageTest, HundredsOfScatteredChangesMergeIntoFewRegionsThatHoldThemAll) {
     constexpr int dense = 2;
@@ -141,6 +151,72 @@ TEST_F(DamageTest, ATextureWhosePixelsChangedIsDamagedWhereverItIsDrawn) {
     backdrop->changes.emplace({Texture::Region{0, 0, 1, 1}});
     EXPECT_EQ(area(compare({}).regions), width * height) << "written into";
     EXPECT_EQ(area(compare({}).regions), width * height) << "until it is uploaded";
+}
+
+// Clear but for columns 4 to 7 of 16, which end at the edge of a block: drawn 8 pixels a texel from x = -2,
+// they end at x = 62, and filtering carries them to x = 66, into the third column of tiles.
+TEST_F(DamageTest, AQuadLeavesAloneTheTilesWhereItsTextureIsClear) {
+    Bitmap bitmap{16, 16, std::vector(16 * 16, colors::clear)};
+    for (int y = 0; y < 16; ++y) std::fill_n(&bitmap.pixels[y * 16 + 4], 4, colors::white);
+    const auto band = std::make_shared<Texture>(std::move(bitmap));
+    DamageTracker::note_opacity(*band);
+    const auto compare_band = [&](Color tint, Rect uv) -> const Damage& {
+        list.begin({{}, design_size});
+        list.add_quad(backdrop, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), colors::white);
+        list.add_quad(band, uv, {{-2, 200}, {128, 128}}, list.view(), tint);
+        return tracker.compare(list, width, height);
+    };
+    const auto damaged_columns = [&](const Damage& damage) {
+        std::vector<int> columns;
+        for (int column = 0; column < 5; ++column) {
+            if (holds(damage.regions, {column * tile + 10.f, 250})) columns.push_back(column);
+        }
+        return columns;
+    };
+    // Square to the window, and mirrored.
+    for (const Rect uv : {Rect{{0, 0}, {1, 1}}, Rect{{1, 0}, {-1, 1}}}) {
+        compare_band(colors::white, uv);
+        const std::vector<int> expected = uv.size.width > 0 ? std::vector{0, 1, 2} : std::vector{1, 2, 3};
+        EXPECT_EQ(damaged_columns(compare_band(colors::white.faded(0.5f), uv)), expected)
+            << "mirrored: " << (uv.size.width < 0);
+    }
+}
+
+// Drawn without blending, a batch must hide all beneath it: filtering at its edges mixes in any clear pixel
+// beside its part of the texture, and every quad of it counts.
+TEST_F(DamageTest, ABatchIsOpaqueOnlyWhereAllItsQuadsHideWhatLiesBeneath) {
+    Bitmap bitmap{32, 32, std::vector(32 * 32, colors::white)};
+    // A column of clear pixels that begins a block.
+    for (int y = 0; y < 32; ++y) bitmap.pixels[y * 32 + 24] = colors::clear;
+    const auto sheet = std::make_shared<Texture>(std::move(bitmap));
+    DamageTracker::note_opacity(*sheet);
+    const Rect left_half{{0, 0}, {0.5f, 1}};
+    const Rect up_to_the_edge{{0.5f, 0}, {0.25f, 1}};
+    struct Case {
+        const char* what;
+        std::vector<Rect> parts;
+        Color tint;
+        Blend blend;
+        bool opaque;
+    };
+    for (const auto& [what, parts, tint, blend, opaque] : std::initializer_list<Case>{
+             {"a part away from the clear column", {left_half}, colors::white, Blend::normal, true},
+             {"a part that ends where it begins", {up_to_the_edge}, colors::white, Blend::normal, false},
+             {"with another quad that reaches it",
+              {left_half, up_to_the_edge},
+              colors::white,
+              Blend::normal,
+              false},
+             {"faded", {left_half}, colors::white.faded(0.99f), Blend::normal, false},
+             {"added", {left_half}, colors::white, Blend::add, false},
+         }) {
+        list.begin({{}, design_size});
+        for (const Rect& part : parts)
+            list.add_quad(sheet, part, {{100, 100}, {64, 64}}, list.view(), tint, blend);
+        const Damage& damage = tracker.compare(list, width, height);
+        ASSERT_EQ(damage.opaque_batches.size(), 1u) << what;
+        EXPECT_EQ(damage.opaque_batches.front(), opaque) << what;
+    }
 }
 
 }  // namespace
