@@ -103,22 +103,51 @@ int opacity_block_of(const Bitmap& bitmap) {
                     (std::max(bitmap.width, bitmap.height) + most_blocks_a_side - 1) / most_blocks_a_side);
 }
 
-// Whether all the texture's pixels from `low` to `high` are opaque. Filtering reaches a pixel beyond them.
+// A texture's blocks, asked whether a rectangle of them is opaque.
+class OpacityGrid {
+public:
+    explicit OpacityGrid(const Texture& texture)
+        : _clear(texture.clear_blocks),
+          _block(opacity_block_of(texture.bitmap)),
+          _columns((texture.bitmap.width + _block - 1) / _block),
+          _rows((texture.bitmap.height + _block - 1) / _block) {}
+
+    bool is_opaque_all_over() const { return _clear.size() == 1; }
+
+    // The first and one past the last block that hold the pixels from `low` to `high` across or up the
+    // texture. Filtering reaches a pixel beyond them.
+    std::pair<int, int> columns_between(float low, float high) const { return _between(low, high, _columns); }
+    std::pair<int, int> rows_between(float low, float high) const { return _between(low, high, _rows); }
+
+    bool is_opaque(std::pair<int, int> columns, std::pair<int, int> rows) const {
+        const auto [left, right] = columns;
+        const auto [top, bottom] = rows;
+        return _at(bottom, right) - _at(top, right) - _at(bottom, left) + _at(top, left) == 0;
+    }
+
+private:
+    std::pair<int, int> _between(float low, float high, int count) const {
+        const auto block_at = [this, count](float texel) {
+            return std::clamp(static_cast<int>(std::floor(texel)) / _block, 0, count - 1);
+        };
+        return {block_at(low - 1), block_at(high + 1) + 1};
+    }
+
+    int _at(int row, int column) const {
+        return _clear[static_cast<std::size_t>(row) * (_columns + 1) + column];
+    }
+
+    const std::vector<std::uint16_t>& _clear;
+    int _block;
+    int _columns;
+    int _rows;
+};
+
+// Whether all the texture's pixels from `low` to `high` are opaque.
 bool is_opaque(const Texture& texture, Vec2 low, Vec2 high) {
-    const std::vector<std::uint16_t>& clear = texture.clear_blocks;
-    if (clear.size() == 1) return true;
-    const int block = opacity_block_of(texture.bitmap);
-    const int columns = (texture.bitmap.width + block - 1) / block;
-    const int rows = (texture.bitmap.height + block - 1) / block;
-    const auto block_at = [block](float texel, int count) {
-        return std::clamp(static_cast<int>(std::floor(texel)) / block, 0, count - 1);
-    };
-    const int left = block_at(low.x - 1, columns), right = block_at(high.x + 1, columns) + 1;
-    const int top = block_at(low.y - 1, rows), bottom = block_at(high.y + 1, rows) + 1;
-    const auto at = [&clear, columns](int row, int column) {
-        return static_cast<int>(clear[static_cast<std::size_t>(row) * (columns + 1) + column]);
-    };
-    return at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left) == 0;
+    const OpacityGrid grid(texture);
+    return grid.is_opaque_all_over() ||
+           grid.is_opaque(grid.columns_between(low.x, high.x), grid.rows_between(low.y, high.y));
 }
 
 // The tiles that lie whole inside both the clip and the cover, in tiles; a tile at the target's edge ends
@@ -144,20 +173,45 @@ PixelRect tiles_inside(const PixelRect& clip, const Cover& cover, const PixelRec
     return {column, row, end(right, target.right()) - column, end(bottom, target.bottom()) - row};
 }
 
-// Whether the part of the cover over `area`, which lies inside it, is opaque.
-bool hides(const Cover& cover, const PixelRect& area, const Texture& texture) {
-    const auto u_at = [&](float x) {
-        return cover.left_u + (x - cover.left) / (cover.right - cover.left) * (cover.right_u - cover.left_u);
-    };
-    const auto v_at = [&](float y) {
-        return cover.top_v + (y - cover.top) / (cover.bottom - cover.top) * (cover.bottom_v - cover.top_v);
-    };
-    const auto [u_low, u_high] =
-        std::minmax({u_at(static_cast<float>(area.x)), u_at(static_cast<float>(area.right()))});
-    const auto [v_low, v_high] =
-        std::minmax({v_at(static_cast<float>(area.y)), v_at(static_cast<float>(area.bottom()))});
-    return is_opaque(texture, {u_low, v_low}, {u_high, v_high});
-}
+// Which of its texture's blocks lie beneath each tile that a cover hides, found once a column and once a row,
+// since the cover's u follows x alone and its v y alone.
+class HiddenBlocks {
+public:
+    HiddenBlocks(const Cover& cover, const Texture& texture, const PixelRect& hidden, const PixelRect& target)
+        : _grid(texture), _hidden(hidden) {
+        const int side = DamageTracker::tile_side;
+        const auto u_at = [&](int x) {
+            return cover.left_u + (static_cast<float>(x) - cover.left) / (cover.right - cover.left) *
+                                      (cover.right_u - cover.left_u);
+        };
+        const auto v_at = [&](int y) {
+            return cover.top_v + (static_cast<float>(y) - cover.top) / (cover.bottom - cover.top) *
+                                     (cover.bottom_v - cover.top_v);
+        };
+        for (int column = hidden.x; column < hidden.right(); ++column) {
+            const auto [low, high] =
+                std::minmax({u_at(column * side), u_at(std::min((column + 1) * side, target.right()))});
+            _columns.push_back(_grid.columns_between(low, high));
+        }
+        for (int row = hidden.y; row < hidden.bottom(); ++row) {
+            const auto [low, high] =
+                std::minmax({v_at(row * side), v_at(std::min((row + 1) * side, target.bottom()))});
+            _rows.push_back(_grid.rows_between(low, high));
+        }
+    }
+
+    // Whether the cover is opaque over that tile, which it hides.
+    bool hides(int row, int column) const {
+        return _grid.is_opaque(_columns[static_cast<std::size_t>(column - _hidden.x)],
+                               _rows[static_cast<std::size_t>(row - _hidden.y)]);
+    }
+
+private:
+    OpacityGrid _grid;
+    PixelRect _hidden;
+    std::vector<std::pair<int, int>> _columns;
+    std::vector<std::pair<int, int>> _rows;
+};
 
 std::int64_t area(const PixelRect& rect) {
     return static_cast<std::int64_t>(rect.width) * rect.height;
@@ -289,27 +343,31 @@ void DamageTracker::_hash_tiles(const DrawList& list) {
             for (const Vertex& corner : quad) hash = mix_bytes(hash, corner);
             hash = finish(hash);
             const std::optional<Cover> cover = cover_of(quad, batch);
-            const Texture* const texture = batch.texture.get();
-            // Most covers are opaque all over, which one question settles for all their tiles.
-            const bool is_opaque_all_over =
-                cover &&
-                (!texture ||
-                 is_opaque(
-                     *texture,
-                     {std::min(cover->left_u, cover->right_u), std::min(cover->top_v, cover->bottom_v)},
-                     {std::max(cover->left_u, cover->right_u), std::max(cover->top_v, cover->bottom_v)}));
-            // What it hides no longer matters.
+            // What it hides no longer matters. Whether it is opaque is asked only of tiles that something
+            // lies in already: most covers are opaque all over, which one question settles for all their
+            // tiles.
             const PixelRect hidden = cover ? tiles_inside(clip, *cover, target) : PixelRect{};
+            std::optional<bool> is_opaque_all_over;
+            std::optional<HiddenBlocks> blocks;
+            const auto hides = [&](int row, int column) {
+                const Texture* const texture = batch.texture.get();
+                if (!is_opaque_all_over) {
+                    is_opaque_all_over = !texture || is_opaque(*texture,
+                                                               {std::min(cover->left_u, cover->right_u),
+                                                                std::min(cover->top_v, cover->bottom_v)},
+                                                               {std::max(cover->left_u, cover->right_u),
+                                                                std::max(cover->top_v, cover->bottom_v)});
+                }
+                if (*is_opaque_all_over) return true;
+                if (!blocks) blocks.emplace(*cover, *texture, hidden, target);
+                return blocks->hides(row, column);
+            };
             for (int row = box.y / tile_side; row <= (box.bottom() - 1) / tile_side; ++row) {
                 std::uint64_t* const tiles = &_tiles[static_cast<std::size_t>(row) * _columns];
                 const bool row_hidden = row >= hidden.y && row < hidden.bottom();
                 for (int column = box.x / tile_side; column <= (box.right() - 1) / tile_side; ++column) {
                     if (row_hidden && column >= hidden.x && column < hidden.right() &&
-                        (is_opaque_all_over ||
-                         hides(*cover,
-                               PixelRect{column * tile_side, row * tile_side, tile_side, tile_side}
-                                   .intersection(target),
-                               *texture)))
+                        tiles[column] != hash_seed && hides(row, column))
                         tiles[column] = hash_seed;
                     tiles[column] = mix(std::rotl(tiles[column], 1), hash);
                 }
