@@ -529,7 +529,7 @@ void PictureCache::clear() {
 }
 
 std::optional<Picture> PictureCache::sharper(const Picture& picture) const {
-    if (!picture.texture->has_sharper_parts) return std::nullopt;
+    // Asked of every picture drawn, and so without touching its texture.
     const Texture* const texture = picture.texture.get();
     const auto parts = std::ranges::lower_bound(_parts_by_texture, texture, {},
                                                 &decltype(_parts_by_texture)::value_type::first);
@@ -542,12 +542,12 @@ std::optional<Picture> PictureCache::sharper(const Picture& picture) const {
         if (uv.left() < in.left() - slack || uv.right() > in.right() + slack ||
             uv.bottom() < in.bottom() - slack || uv.top() > in.top() + slack)
             continue;
-        Picture shown = picture;
-        shown.texture = part.texture;
-        shown.uv = {
-            {(uv.origin.x - in.origin.x) / in.size.width, (uv.origin.y - in.origin.y) / in.size.height},
-            {uv.size.width / in.size.width, uv.size.height / in.size.height}};
-        return shown;
+        return Picture{
+            part.texture,
+            {{(uv.origin.x - in.origin.x) / in.size.width, (uv.origin.y - in.origin.y) / in.size.height},
+             {uv.size.width / in.size.width, uv.size.height / in.size.height}},
+            picture.size,
+            picture.slice};
     }
     return std::nullopt;
 }

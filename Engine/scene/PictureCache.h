@@ -215,7 +215,9 @@ private:
     std::size_t _released_weight = 0;
     std::unique_ptr<Replacing> _replacing;  // while the density changes
     std::map<std::weak_ptr<Texture>, std::vector<SharpPart>, std::owner_less<>> _parts;
-    // The same by the textures that live, in order, for sharper(), which every picture drawn asks.
+    // The same by the textures that live, in order, for sharper(), which every picture drawn asks. The map's
+    // weak pointers keep the storage of each texture, which the cache makes with make_shared, so that no
+    // other texture can come to stand at an address in it.
     std::vector<std::pair<const Texture*, const std::vector<SharpPart>*>> _parts_by_texture;
     std::map<PartsKey, std::vector<Rect>> _known_parts;
     std::set<PartsKey> _held;  // whose whole a HoldingSharp asked for
