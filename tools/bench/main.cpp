@@ -97,6 +97,7 @@ public:
     void measure(const BenchScene& subject, benchmark::State& state) {
         _show(subject);
         for (int frame = 0; frame < warm_up_frames; ++frame) _time_frame();
+        _own_work_ms.clear();
 
         const std::size_t glyphs_before = GlyphAtlas::instance().rasterised_count();
         const std::size_t reads_before = files_read();
