@@ -302,6 +302,7 @@ void DamageTracker::note_opacity(Texture& texture) {
 const Damage& DamageTracker::compare(const DrawList& list, int width, int height) {
     ++_comparisons;
     const bool same_size = width == _damage.width && height == _damage.height && !_last_tiles.empty();
+    if (!same_size) _covers.clear();
     _damage.width = width;
     _damage.height = height;
     _columns = (width + tile_side - 1) / tile_side;
@@ -323,7 +324,25 @@ const Damage& DamageTracker::compare(const DrawList& list, int width, int height
     return _damage;
 }
 
+std::size_t DamageTracker::_answers_for(std::uint64_t quad, const PixelRect& hidden) {
+    const std::size_t first = _answers.size();
+    const auto last = std::ranges::find(_last_covers, quad, &std::pair<std::uint64_t, std::size_t>::first);
+    const auto count = static_cast<std::ptrdiff_t>(area(hidden));
+    if (last == _last_covers.end()) {
+        _answers.resize(first + static_cast<std::size_t>(count), Answer::unknown);
+    } else {
+        const auto from = _last_answers.begin() + static_cast<std::ptrdiff_t>(last->second);
+        _answers.insert(_answers.end(), from, from + count);
+    }
+    _covers.emplace_back(quad, first);
+    return first;
+}
+
 void DamageTracker::_hash_tiles(const DrawList& list) {
+    std::swap(_covers, _last_covers);
+    std::swap(_answers, _last_answers);
+    _covers.clear();
+    _answers.clear();
     _tiles.assign(static_cast<std::size_t>(_columns) * _rows, hash_seed);
     _damage.batch_bounds.clear();
     const PixelRect target{0, 0, _damage.width, _damage.height};
@@ -348,6 +367,7 @@ void DamageTracker::_hash_tiles(const DrawList& list) {
             // tiles.
             const PixelRect hidden = cover ? tiles_inside(clip, *cover, target) : PixelRect{};
             std::optional<bool> is_opaque_all_over;
+            std::optional<std::size_t> answers;
             std::optional<HiddenBlocks> blocks;
             const auto hides = [&](int row, int column) {
                 const Texture* const texture = batch.texture.get();
@@ -359,8 +379,15 @@ void DamageTracker::_hash_tiles(const DrawList& list) {
                                                                 std::max(cover->top_v, cover->bottom_v)});
                 }
                 if (*is_opaque_all_over) return true;
-                if (!blocks) blocks.emplace(*cover, *texture, hidden, target);
-                return blocks->hides(row, column);
+                if (!answers) answers = _answers_for(hash, hidden);
+                Answer& answer =
+                    _answers[*answers +
+                             static_cast<std::size_t>((row - hidden.y) * hidden.width + column - hidden.x)];
+                if (answer == Answer::unknown) {
+                    if (!blocks) blocks.emplace(*cover, *texture, hidden, target);
+                    answer = blocks->hides(row, column) ? Answer::hidden : Answer::shown;
+                }
+                return answer == Answer::hidden;
             };
             for (int row = box.y / tile_side; row <= (box.bottom() - 1) / tile_side; ++row) {
                 std::uint64_t* const tiles = &_tiles[static_cast<std::size_t>(row) * _columns];

@@ -57,6 +57,9 @@ public:
 private:
     void _hash_tiles(const DrawList& list);
     void _find_regions();
+    // Where in `_answers` the answers for the tiles that a partly clear cover hides begin, those of the last
+    // comparison if the same quad was a cover there.
+    std::size_t _answers_for(std::uint64_t quad, const PixelRect& hidden);
 
     Damage _damage;
     int _columns = 0;
@@ -67,6 +70,12 @@ private:
     // and pass for it.
     std::vector<std::shared_ptr<Texture>> _last_textures;
     std::uint64_t _comparisons = 0;
+    // Whether each tile that a partly clear cover hides is hidden, found as the tiles need it: by the hash of
+    // the cover's quad, which holds its texture, where the answers for its tiles begin. A cover that stands
+    // where it stood is not asked again.
+    enum class Answer : std::uint8_t { unknown, hidden, shown };
+    std::vector<std::pair<std::uint64_t, std::size_t>> _covers, _last_covers;
+    std::vector<Answer> _answers, _last_answers;
 };
 
 }  // namespace engine
