@@ -326,15 +326,17 @@ const Damage& DamageTracker::compare(const DrawList& list, int width, int height
 
 std::size_t DamageTracker::_answers_for(std::uint64_t quad, const PixelRect& hidden) {
     const std::size_t first = _answers.size();
-    const auto last = std::ranges::find(_last_covers, quad, &std::pair<std::uint64_t, std::size_t>::first);
+    const auto last = std::ranges::find_if(_last_covers, [&](const CoverAnswers& cover) {
+        return cover.quad == quad && cover.hidden == hidden;
+    });
     const auto count = static_cast<std::ptrdiff_t>(area(hidden));
     if (last == _last_covers.end()) {
         _answers.resize(first + static_cast<std::size_t>(count), Answer::unknown);
     } else {
-        const auto from = _last_answers.begin() + static_cast<std::ptrdiff_t>(last->second);
+        const auto from = _last_answers.begin() + static_cast<std::ptrdiff_t>(last->first);
         _answers.insert(_answers.end(), from, from + count);
     }
-    _covers.emplace_back(quad, first);
+    _covers.push_back({quad, hidden, first});
     return first;
 }
 

@@ -71,10 +71,16 @@ private:
     std::vector<std::shared_ptr<Texture>> _last_textures;
     std::uint64_t _comparisons = 0;
     // Whether each tile that a partly clear cover hides is hidden, found as the tiles need it: by the hash of
-    // the cover's quad, which holds its texture, where the answers for its tiles begin. A cover that stands
-    // where it stood is not asked again.
+    // the cover's quad, which holds its texture, and the tiles that it hides, where the answers for those
+    // tiles begin. A cover that stands where it stood is not asked again. The tiles are part of the key, so
+    // that two quads whose hashes meet cannot read beyond each other's answers.
     enum class Answer : std::uint8_t { unknown, hidden, shown };
-    std::vector<std::pair<std::uint64_t, std::size_t>> _covers, _last_covers;
+    struct CoverAnswers {
+        std::uint64_t quad;
+        PixelRect hidden;
+        std::size_t first;
+    };
+    std::vector<CoverAnswers> _covers, _last_covers;
     std::vector<Answer> _answers, _last_answers;
 };
 
