@@ -22,7 +22,7 @@ struct Channel {
     // Nothing for a property without keys.
     std::optional<T> at(float time) const {
         using std::lerp;
-        if (keys.empty()) return std::nullopt;
+        if (keys.size() <= 1) return keys.empty() ? std::nullopt : std::optional(keys.front().value);
         const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
         if (next == keys.begin()) return next->value;
         const Key& last = next[-1];

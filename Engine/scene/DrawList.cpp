@@ -66,10 +66,12 @@ void DrawList::add_quad(const std::shared_ptr<Texture>& texture, const Rect& uv,
     // v runs down the texture while y runs up the box.
     const float upper_v = uv.origin.y;
     const float lower_v = uv.origin.y + uv.size.height;
-    _vertices.push_back({transform.apply(Vec2{box.left(), box.bottom()}), color, {uv.left(), lower_v}});
-    _vertices.push_back({transform.apply(Vec2{box.right(), box.bottom()}), color, {uv.right(), lower_v}});
-    _vertices.push_back({transform.apply(Vec2{box.right(), box.top()}), color, {uv.right(), upper_v}});
-    _vertices.push_back({transform.apply(Vec2{box.left(), box.top()}), color, {uv.left(), upper_v}});
+    _vertices.resize(_vertices.size() + 4);
+    Vertex* const quad = &_vertices.back() - 3;
+    quad[0] = {transform.apply(Vec2{box.left(), box.bottom()}), color, {uv.left(), lower_v}};
+    quad[1] = {transform.apply(Vec2{box.right(), box.bottom()}), color, {uv.right(), lower_v}};
+    quad[2] = {transform.apply(Vec2{box.right(), box.top()}), color, {uv.right(), upper_v}};
+    quad[3] = {transform.apply(Vec2{box.left(), box.top()}), color, {uv.left(), upper_v}};
 }
 
 void DrawList::add_fill(const Rect& box, const DrawState& state, Color color) {

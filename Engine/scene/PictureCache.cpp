@@ -642,23 +642,25 @@ void PictureCache::clear() {
 }
 
 std::optional<Picture> PictureCache::sharper(const Picture& picture) const {
-    if (!picture.texture->has_sharper_parts) return std::nullopt;
-    const auto parts = _parts.find(picture.texture);
-    if (parts == _parts.end()) return std::nullopt;
+    // Asked of every picture drawn, and so without touching its texture.
+    const Texture* const texture = picture.texture.get();
+    const auto parts = std::ranges::lower_bound(_parts_by_texture, texture, {},
+                                                &decltype(_parts_by_texture)::value_type::first);
+    if (parts == _parts_by_texture.end() || parts->first != texture) return std::nullopt;
     // Of a texture's width or height: rounding in the fractions of a frame.
     constexpr float slack = 1e-4f;
     const Rect& uv = picture.uv;
-    for (const SharpPart& part : parts->second) {
+    for (const SharpPart& part : *parts->second) {
         const Rect& in = part.uv;
         if (uv.left() < in.left() - slack || uv.right() > in.right() + slack ||
             uv.bottom() < in.bottom() - slack || uv.top() > in.top() + slack)
             continue;
-        Picture shown = picture;
-        shown.texture = part.texture;
-        shown.uv = {
-            {(uv.origin.x - in.origin.x) / in.size.width, (uv.origin.y - in.origin.y) / in.size.height},
-            {uv.size.width / in.size.width, uv.size.height / in.size.height}};
-        return shown;
+        return Picture{
+            part.texture,
+            {{(uv.origin.x - in.origin.x) / in.size.width, (uv.origin.y - in.origin.y) / in.size.height},
+             {uv.size.width / in.size.width, uv.size.height / in.size.height}},
+            picture.size,
+            picture.slice};
     }
     return std::nullopt;
 }
@@ -699,6 +701,7 @@ bool PictureCache::sharpen(std::span<const Picture> magnified) {
             _parts[texture];
         }
     }
+    _index_parts();
     return !wanted.empty();
 }
 
@@ -722,6 +725,7 @@ void PictureCache::let_go_of_held() {
         if (texture) texture->has_sharper_parts = !parts.empty();
         entry = texture && !parts.empty() ? std::next(entry) : _parts.erase(entry);
     }
+    _index_parts();
 }
 
 bool PictureCache::is_sharper_part(const std::shared_ptr<Texture>& texture) const {
@@ -775,6 +779,7 @@ void PictureCache::_add_parts(const std::shared_ptr<Texture>& texture, std::vect
         parts.push_back(std::move(part));
     }
     texture->has_sharper_parts = !parts.empty();
+    _index_parts();
 }
 
 void PictureCache::_make_parts(const std::shared_ptr<Texture>& texture, const Bitmap& dense,
@@ -792,6 +797,16 @@ void PictureCache::_drop_parts(Texture& texture) {
     if (!texture.has_sharper_parts) return;
     texture.has_sharper_parts = false;
     std::erase_if(_parts, [&](const auto& entry) { return entry.first.lock().get() == &texture; });
+    _index_parts();
+}
+
+void PictureCache::_index_parts() {
+    _parts_by_texture.clear();
+    for (const auto& [texture, parts] : _parts) {
+        if (const std::shared_ptr<Texture> held = texture.lock())
+            _parts_by_texture.emplace_back(held.get(), &parts);
+    }
+    std::ranges::sort(_parts_by_texture);
 }
 
 void PictureCache::_expect_whole(std::string_view file) {

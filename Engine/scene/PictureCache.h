@@ -198,6 +198,8 @@ private:
     void _make_known_parts(const std::shared_ptr<Texture>& texture, const Source& source,
                            const Bitmap& dense);
     void _drop_parts(Texture& texture);
+    // After `_parts` has gained or lost a texture.
+    void _index_parts();
     // While a HoldingSharp lives: the whole of a file to be loaded is to be sharper, and so is the whole of
     // the picture's texture.
     void _expect_whole(std::string_view file);
@@ -223,6 +225,10 @@ private:
     std::size_t _released_weight = 0;
     std::unique_ptr<Replacing> _replacing;  // while the density changes
     std::map<std::weak_ptr<Texture>, std::vector<SharpPart>, std::owner_less<>> _parts;
+    // The same by the textures that live, in order, for sharper(), which every picture drawn asks. The map's
+    // weak pointers keep the storage of each texture, which the cache makes with make_shared, so that no
+    // other texture can come to stand at an address in it.
+    std::vector<std::pair<const Texture*, const std::vector<SharpPart>*>> _parts_by_texture;
     std::map<PartsKey, std::vector<Rect>> _known_parts;
     std::set<PartsKey> _held;  // whose whole a HoldingSharp asked for
     int _holding_sharp = 0;

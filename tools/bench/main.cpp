@@ -97,6 +97,7 @@ public:
     void measure(const BenchScene& subject, benchmark::State& state) {
         _show(subject);
         for (int frame = 0; frame < warm_up_frames; ++frame) _time_frame();
+        _own_work_ms.clear();
 
         const std::size_t glyphs_before = GlyphAtlas::instance().rasterised_count();
         const std::size_t reads_before = files_read();
@@ -392,12 +393,11 @@ private:
         _game.take_sounds();
     }
 
-    // The comparison with the frame before is part of it.
+    // The comparison with the frame before is part of it; the sandbox's catching up, a server's work, is not.
     const Damage& _do_own_work() {
-        const double start = thread_milliseconds();
         _update_and_list();
         const Damage& damage = _damage.compare(_list, design_width, design_height);
-        _own_work_ms.push_back(thread_milliseconds() - start);
+        _own_work_ms.push_back(thread_milliseconds() - _frame_start_ms);
         return damage;
     }
 
@@ -451,6 +451,9 @@ private:
     Window _window{Window::Offscreen{}};
     driver::Harness _game{_profile.path()};
     driver::PrivateSandbox _servers{_game, _profile.path()};
+    // The game's frame starts after the harness's hooks, the sandbox's among them, which run in the order made.
+    double _frame_start_ms = 0;
+    Subscription _frame_start = _game.before_each_frame([this] { _frame_start_ms = thread_milliseconds(); });
     bool _signed_in = false;
     DrawList _list;
     DamageTracker _damage;

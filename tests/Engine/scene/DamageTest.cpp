@@ -21,11 +21,15 @@ protected:
         return tracker.compare(list, width, height);
     }
 
-    // Opaque but for a clear square in the middle of the target.
-    static std::shared_ptr<Texture> cover_with_hole() {
+    // Opaque but for a clear square, in the middle of the target unless told otherwise.
+    static Bitmap pixels_with_hole(int left = 460) {
         Bitmap bitmap{width, height, std::vector(static_cast<std::size_t>(width) * height, colors::white)};
-        for (int y = 300; y < 340; ++y) std::fill_n(&bitmap.pixels[y * width + 460], 40, colors::clear);
-        auto texture = std::make_shared<Texture>(std::move(bitmap));
+        for (int y = 300; y < 340; ++y) std::fill_n(&bitmap.pixels[y * width + left], 40, colors::clear);
+        return bitmap;
+    }
+
+    static std::shared_ptr<Texture> cover_with_hole() {
+        auto texture = std::make_shared<Texture>(pixels_with_hole());
         DamageTracker::note_opacity(*texture);
         return texture;
     }
@@ -140,6 +144,23 @@ TEST_F(DamageTest, WhatAnOpaqueQuadHidesChangesNothing) {
     compare({{100, 100}}, cover, colors::white.faded(0.99f));
     EXPECT_TRUE(holds(compare({{103, 100}}, cover, colors::white.faded(0.99f)).regions, {100, 100}))
         << "seen through a faded cover";
+}
+
+// What a cover that stands where it stood hides is kept from one comparison to the next, but not past new
+// pixels for its texture.
+TEST_F(DamageTest, ACoverWhosePixelsAreReplacedIsAskedAgainWhatItHides) {
+    const auto cover = cover_with_hole();
+    const Vec2 in_the_hole{470, 310};
+    const Vec2 in_the_new_hole{110, 310};
+    compare({in_the_hole, in_the_new_hole}, cover);
+    compare({in_the_hole, in_the_new_hole}, cover);
+    cover->replace(pixels_with_hole(100));
+    DamageTracker::note_opacity(*cover);
+    compare({in_the_hole, in_the_new_hole}, cover);
+    const std::vector<PixelRect> regions =
+        compare({in_the_hole + Vec2{3, 0}, in_the_new_hole + Vec2{3, 0}}, cover).regions;
+    EXPECT_TRUE(holds(regions, in_the_new_hole));
+    EXPECT_FALSE(holds(regions, in_the_hole));
 }
 
 TEST_F(DamageTest, ATextureWhosePixelsChangedIsDamagedWhereverItIsDrawn) {
