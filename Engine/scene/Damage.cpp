@@ -353,9 +353,9 @@ std::int64_t area(const PixelRect& rect) {
 }
 
 // Until there are few enough, unites the two regions whose union covers the least that neither did, and after
-// that as long as the union covers at most `free_area` more: each region costs every batch that touches it one
-// more call, which costs more than drawing those pixels again. Weighing every pair costs the cube of their
-// number, so many regions, as scattered changes in a dense window make, are first united in pairs of
+// that as long as the union covers at most `free_area` more: each region costs every batch that touches it
+// one more call, which costs more than drawing those pixels again. Weighing every pair costs the cube of
+// their number, so many regions, as scattered changes in a dense window make, are first united in pairs of
 // neighbours in reading order until a few times too many are left.
 void merge_down_to(std::vector<PixelRect>& regions, std::size_t most) {
     constexpr std::int64_t free_area = 16 * DamageTracker::tile_side * DamageTracker::tile_side;

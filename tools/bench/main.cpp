@@ -451,7 +451,7 @@ private:
     Window _window{Window::Offscreen{}};
     driver::Harness _game{_profile.path()};
     driver::PrivateSandbox _servers{_game, _profile.path()};
-    // The game's frame starts after the harness's hooks, the sandbox's among them, which run in the order made.
+    // The game's frame starts after the harness's hooks, which run in the order made: the sandbox's first.
     double _frame_start_ms = 0;
     Subscription _frame_start = _game.before_each_frame([this] { _frame_start_ms = thread_milliseconds(); });
     bool _signed_in = false;

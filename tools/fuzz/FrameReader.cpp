@@ -95,8 +95,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordingSession::log_outs = 0;
 
     service.restart();
-    const auto connection = ClientNet<ReadConnection<RecordingSession>>(service).make_connection(
-        "127.0.0.1", acceptor.local_endpoint().port());
+    const auto connect = [&] {
+        return ClientNet<ReadConnection<RecordingSession>>(service).make_connection(
+            "127.0.0.1", acceptor.local_endpoint().port());
+    };
+    auto connection = connect();
+    // A busy machine can still run out of ports to this one, which says nothing of the reading: a fresh
+    // port, as above, before that counts as a fault.
+    for (int tries = 0; connection == nullptr && tries < 3; ++tries) {
+        listening.emplace(service, asio::ip::tcp::endpoint{asio::ip::address_v4::loopback(), 0});
+        connection = connect();
+    }
     check(connection != nullptr, "no connection");
     asio::ip::tcp::socket server(service);
     acceptor.accept(server);
