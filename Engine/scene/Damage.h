@@ -60,9 +60,6 @@ public:
 private:
     void _hash_tiles(const DrawList& list);
     void _find_regions();
-    // Where in `_answers` the answers for the tiles that a partly clear cover hides begin, those of the last
-    // comparison if the same quad was a cover there.
-    std::size_t _answers_for(std::uint64_t quad, const PixelRect& hidden);
 
     Damage _damage;
     int _columns = 0;
@@ -73,18 +70,6 @@ private:
     // and pass for it.
     std::vector<std::shared_ptr<Texture>> _last_textures;
     std::uint64_t _comparisons = 0;
-    // Whether each tile that a partly clear cover hides is hidden, found as the tiles need it: by the hash of
-    // the cover's quad, which holds its texture, and the tiles that it hides, where the answers for those
-    // tiles begin. A cover that stands where it stood is not asked again. The tiles are part of the key, so
-    // that two quads whose hashes meet cannot read beyond each other's answers.
-    enum class Answer : std::uint8_t { unknown, hidden, shown };
-    struct CoverAnswers {
-        std::uint64_t quad;
-        PixelRect hidden;
-        std::size_t first;
-    };
-    std::vector<CoverAnswers> _covers, _last_covers;
-    std::vector<Answer> _answers, _last_answers;
 };
 
 }  // namespace engine

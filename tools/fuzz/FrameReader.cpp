@@ -102,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto connection = connect();
     // A busy machine can still run out of ports to this one, which says nothing of the reading: a fresh
     // port, as above, before that counts as a fault.
-    for (int tries = 0; connection == nullptr && tries < 3; ++tries) {
+    constexpr int fresh_ports = 3;
+    for (int tries = 0; connection == nullptr && tries < fresh_ports; ++tries) {
         listening.emplace(service, asio::ip::tcp::endpoint{asio::ip::address_v4::loopback(), 0});
         connection = connect();
     }
