@@ -37,6 +37,9 @@ struct Window::Native {
     sdl::Owned<SDL_Window, SDL_DestroyWindow> window;
 
     bool open(const char* title, float scale, Uint32 flags) {
+        // Everything is drawn in order, in 2D. A depth buffer would only weigh on memory, and it keeps the
+        // software rasteriser from its fast path for quads square to the window.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       static_cast<int>(design_width * scale),
                                       static_cast<int>(design_height * scale), flags));
