@@ -286,7 +286,7 @@ void Renderer::_draw(const DrawList& list, std::span<const PixelRect> regions,
     SDL_SetRenderDrawColor(handle(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     if (regions.empty()) {
         SDL_RenderClear(handle());
-        _draw_batches(list, {}, {}, opaque_batches);
+        _draw_batches(list, nullptr, batch_bounds, opaque_batches);
     }
     for (const PixelRect& region : regions) {
         // Clearing would ignore the clip.
@@ -294,22 +294,22 @@ void Renderer::_draw(const DrawList& list, std::span<const PixelRect> regions,
         SDL_RenderSetClipRect(handle(), &area);
         SDL_SetRenderDrawBlendMode(handle(), SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(handle(), &area);
-        _draw_batches(list, region, batch_bounds, opaque_batches);
+        _draw_batches(list, &region, batch_bounds, opaque_batches);
     }
     SDL_RenderSetClipRect(handle(), nullptr);
 }
 
-void Renderer::_draw_batches(const DrawList& list, const PixelRect& region,
+void Renderer::_draw_batches(const DrawList& list, const PixelRect* region,
                              std::span<const PixelRect> batch_bounds,
                              const std::vector<bool>& opaque_batches) {
     const std::span<const DrawList::Batch> batches = list.batches();
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
         PixelRect clip = pixels_inside(batch.clip);
-        if (!batch_bounds.empty()) {
-            if (batch_bounds[index].intersection(region).is_empty()) continue;
-            clip = clip.intersection(region);
-        }
+        // Beyond what a batch may change its quads are clear, and filling those pixels would change none.
+        if (!batch_bounds.empty()) clip = clip.intersection(batch_bounds[index]);
+        if (region) clip = clip.intersection(*region);
+        if (clip.is_empty()) continue;
         SDL_Texture* const texture = batch.texture ? upload(*batch.texture) : nullptr;
         if ((batch.texture && !texture) || clip.is_empty()) continue;
 

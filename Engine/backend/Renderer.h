@@ -64,10 +64,12 @@ private:
     enum class Holder { none, kept, window };
 
     // Into the current target: where no regions are given, all of it. The batches that the damage found
-    // opaque are drawn without blending; a whole drawing without it blends every batch.
+    // opaque are drawn without blending, and each batch only within its bounds; a whole drawing without it
+    // blends every batch, all over.
     void _draw(const DrawList& list, std::span<const PixelRect> regions = {},
                std::span<const PixelRect> batch_bounds = {}, const std::vector<bool>& opaque_batches = {});
-    void _draw_batches(const DrawList& list, const PixelRect& region, std::span<const PixelRect> batch_bounds,
+    // Within the region, if one is given.
+    void _draw_batches(const DrawList& list, const PixelRect* region, std::span<const PixelRect> batch_bounds,
                        const std::vector<bool>& opaque_batches);
     void _convert(std::span<const Vertex> vertices);
     bool _window_keeps(int width, int height);
