@@ -239,28 +239,69 @@ public:
     }
 
     const PixelRect& box() const { return _box; }
-    // Whether the quad can change any pixel of the area: whether any block that it samples there is not
-    // clear.
-    bool reaches(const PixelRect& area) const { return !_counts || _counts->within(_sampled(area)) > 0; }
+
+    // What x adds to u and to v over a column of tiles, or y over a row: the least and the most of each.
+    using Parts = std::array<float, 4>;
+
+    // Readies `reaches` for the tiles of the box, with room for their columns' and rows' parts kept by the
+    // caller, so that asking costs no allocation.
+    void ask_tiles(std::vector<Parts>& column_parts, std::vector<Parts>& row_parts) {
+        if (!_counts) return;
+        _column_parts = &column_parts;
+        _row_parts = &row_parts;
+        const int side = DamageTracker::tile_side;
+        _first_column = _box.x / side;
+        _first_row = _box.y / side;
+        const int columns = (_box.right() - 1) / side + 1 - _first_column;
+        const int rows = (_box.bottom() - 1) / side + 1 - _first_row;
+        column_parts.resize(static_cast<std::size_t>(columns));
+        row_parts.resize(static_cast<std::size_t>(rows));
+        for (int column = 0; column < columns; ++column) {
+            const float left = static_cast<float>((_first_column + column) * side);
+            column_parts[static_cast<std::size_t>(column)] = _parts(_u[0], _v[0], left, left + side);
+        }
+        for (int row = 0; row < rows; ++row) {
+            const float top = static_cast<float>((_first_row + row) * side);
+            row_parts[static_cast<std::size_t>(row)] = _parts(_u[1], _v[1], top, top + side);
+        }
+    }
+    // Whether the quad can change any pixel of a tile of its box: whether any block that it samples there is
+    // not clear.
+    bool reaches(int row, int column) const {
+        if (!_counts) return true;
+        const Parts& across = (*_column_parts)[static_cast<std::size_t>(column - _first_column)];
+        const Parts& down = (*_row_parts)[static_cast<std::size_t>(row - _first_row)];
+        return _counts->within(_blocks(across, down)) > 0;
+    }
 
 private:
     // u or v of a point: x times the first, y times the second, and the third.
     using Linear = std::array<float, 3>;
 
-    // The blocks that the pixels of the area sample, from the first column and row to beyond the last.
-    std::array<int, 4> _sampled(const PixelRect& area) const {
+    // u and v over a rectangle are each the sum of a part along x and a part along y, so that a tile's are
+    // found from its column's and its row's.
+    static Parts _parts(float to_u, float to_v, float low, float high) {
+        const auto [u_low, u_high] = std::minmax({to_u * low, to_u * high});
+        const auto [v_low, v_high] = std::minmax({to_v * low, to_v * high});
+        return {u_low, u_high, v_low, v_high};
+    }
+
+    // The blocks sampled where x and y add those parts, from the first column and row to beyond the last.
+    std::array<int, 4> _blocks(const Parts& across, const Parts& down) const {
         const BlockCounts& counts = *_counts;
-        const auto range = [&](const Linear& linear) {
-            const float left = static_cast<float>(area.x), right = static_cast<float>(area.right());
-            const float top = static_cast<float>(area.y), bottom = static_cast<float>(area.bottom());
-            const auto [low_x, high_x] = std::minmax({linear[0] * left, linear[0] * right});
-            const auto [low_y, high_y] = std::minmax({linear[1] * top, linear[1] * bottom});
-            return std::pair{low_x + low_y + linear[2] - 1, high_x + high_y + linear[2] + 1};
-        };
-        const auto [u_low, u_high] = range(_u);
-        const auto [v_low, v_high] = range(_v);
+        const float u_low = across[0] + down[0] + _u[2] - 1;
+        const float u_high = across[1] + down[1] + _u[2] + 1;
+        const float v_low = across[2] + down[2] + _v[2] - 1;
+        const float v_high = across[3] + down[3] + _v[2] + 1;
         return {counts.column_of(u_low), counts.row_of(v_low), counts.column_of(u_high) + 1,
                 counts.row_of(v_high) + 1};
+    }
+
+    // The blocks that the pixels of the area sample, from the first column and row to beyond the last.
+    std::array<int, 4> _sampled(const PixelRect& area) const {
+        const float left = static_cast<float>(area.x), top = static_cast<float>(area.y);
+        return _blocks(_parts(_u[0], _v[0], left, static_cast<float>(area.right())),
+                       _parts(_u[1], _v[1], top, static_cast<float>(area.bottom())));
     }
 
     // The part of the area, inside the box, that the blocks that it samples and are not clear can reach.
@@ -308,6 +349,9 @@ private:
     PixelRect _box;
     std::optional<BlockCounts> _counts;
     Linear _u{}, _v{};
+    int _first_column = 0, _first_row = 0;
+    const std::vector<Parts>* _column_parts = nullptr;
+    const std::vector<Parts>* _row_parts = nullptr;
 };
 
 // The tiles that lie whole inside both the clip and the cover, in tiles; a tile at the target's edge ends
@@ -333,20 +377,54 @@ PixelRect tiles_inside(const PixelRect& clip, const Cover& cover, const PixelRec
     return {column, row, end(right, target.right()) - column, end(bottom, target.bottom()) - row};
 }
 
-// Whether the part of the cover over `area`, which lies inside it, is opaque.
-bool hides(const Cover& cover, const PixelRect& area, const Texture& texture) {
-    const auto u_at = [&](float x) {
-        return cover.left_u + (x - cover.left) / (cover.right - cover.left) * (cover.right_u - cover.left_u);
-    };
-    const auto v_at = [&](float y) {
-        return cover.top_v + (y - cover.top) / (cover.bottom - cover.top) * (cover.bottom_v - cover.top_v);
-    };
-    const auto [u_low, u_high] =
-        std::minmax({u_at(static_cast<float>(area.x)), u_at(static_cast<float>(area.right()))});
-    const auto [v_low, v_high] =
-        std::minmax({v_at(static_cast<float>(area.y)), v_at(static_cast<float>(area.bottom()))});
-    return is_opaque(texture, {u_low, v_low}, {u_high, v_high});
-}
+// Whether a cover is opaque over each tile that it hides. Its u follows x alone and its v y alone, so the
+// blocks beneath a tile are found once a column and once a row of them.
+class HiddenBlocks {
+public:
+    // The first block and the one past the last, a column or a row of tiles at a time; kept by the caller,
+    // so that asking costs no allocation.
+    using Spans = std::vector<std::pair<int, int>>;
+
+    HiddenBlocks(const Cover& cover, const Texture& texture, const PixelRect& hidden, const PixelRect& target,
+                 Spans& columns, Spans& rows)
+        : _counts(texture, BlockCounts::not_opaque), _hidden(hidden), _columns(columns), _rows(rows) {
+        _columns.clear();
+        _rows.clear();
+        const int side = DamageTracker::tile_side;
+        const auto u_at = [&](int x) {
+            return cover.left_u + (static_cast<float>(x) - cover.left) / (cover.right - cover.left) *
+                                      (cover.right_u - cover.left_u);
+        };
+        const auto v_at = [&](int y) {
+            return cover.top_v + (static_cast<float>(y) - cover.top) / (cover.bottom - cover.top) *
+                                     (cover.bottom_v - cover.top_v);
+        };
+        // A texel further on each side, for filtering.
+        for (int column = hidden.x; column < hidden.right(); ++column) {
+            const auto [low, high] =
+                std::minmax({u_at(column * side), u_at(std::min((column + 1) * side, target.right()))});
+            _columns.push_back({_counts.column_of(low - 1), _counts.column_of(high + 1) + 1});
+        }
+        for (int row = hidden.y; row < hidden.bottom(); ++row) {
+            const auto [low, high] =
+                std::minmax({v_at(row * side), v_at(std::min((row + 1) * side, target.bottom()))});
+            _rows.push_back({_counts.row_of(low - 1), _counts.row_of(high + 1) + 1});
+        }
+    }
+
+    // Of a tile that it hides.
+    bool hides(int row, int column) const {
+        const auto [left, right] = _columns[static_cast<std::size_t>(column - _hidden.x)];
+        const auto [top, bottom] = _rows[static_cast<std::size_t>(row - _hidden.y)];
+        return _counts.within(left, top, right, bottom) == 0;
+    }
+
+private:
+    BlockCounts _counts;
+    PixelRect _hidden;
+    Spans& _columns;
+    Spans& _rows;
+};
 
 std::int64_t area(const PixelRect& rect) {
     return static_cast<std::int64_t>(rect.width) * rect.height;
@@ -494,27 +572,34 @@ void DamageTracker::_hash_tiles(const DrawList& list) {
             // Drawn without blending, a quad that is clear somewhere would not leave what lies beneath.
             const bool is_opaque_all_over = (opaque || cover) && hides_all_beneath(quad, batch);
             opaque = opaque && is_opaque_all_over;
-            const std::optional<Reach> reach = tiles_under(box) > few_tiles && !is_opaque_all_over
-                                                   ? std::optional<Reach>(std::in_place, quad, texture, box)
-                                                   : std::nullopt;
+            std::optional<Reach> reach = tiles_under(box) > few_tiles && !is_opaque_all_over
+                                             ? std::optional<Reach>(std::in_place, quad, texture, box)
+                                             : std::nullopt;
             if (reach) box = reach->box();
             if (box.is_empty()) continue;
             const bool asks_tiles = reach && tiles_under(box) > many_tiles;
+            if (asks_tiles) reach->ask_tiles(_reach_columns, _reach_rows);
             bounds = bounds.unite(box);
             std::uint64_t hash = shared;
             for (const Vertex& corner : quad) hash = mix_bytes(hash, corner);
             hash = finish(hash);
-            // What it hides no longer matters.
+            // What it hides no longer matters. Whether a tile is hidden is asked only of one that something
+            // lies in already, and most covers are opaque all over, which one question settles for all their
+            // tiles.
             const PixelRect hidden = cover ? tiles_inside(clip, *cover, target) : PixelRect{};
+            std::optional<HiddenBlocks> blocks;
+            const auto hides = [&](int row, int column) {
+                if (is_opaque_all_over) return true;
+                if (!blocks) blocks.emplace(*cover, *texture, hidden, target, _hidden_columns, _hidden_rows);
+                return blocks->hides(row, column);
+            };
             for (int row = box.y / tile_side; row <= (box.bottom() - 1) / tile_side; ++row) {
                 std::uint64_t* const tiles = &_tiles[static_cast<std::size_t>(row) * _columns];
                 const bool row_hidden = row >= hidden.y && row < hidden.bottom();
                 for (int column = box.x / tile_side; column <= (box.right() - 1) / tile_side; ++column) {
-                    const PixelRect tile{column * tile_side, row * tile_side, tile_side, tile_side};
-                    if (asks_tiles && !reach->reaches(tile)) continue;
+                    if (asks_tiles && !reach->reaches(row, column)) continue;
                     if (row_hidden && column >= hidden.x && column < hidden.right() &&
-                        // Most covers are opaque all over, which one question settles for all their tiles.
-                        (is_opaque_all_over || hides(*cover, tile.intersection(target), *texture)))
+                        tiles[column] != hash_seed && hides(row, column))
                         tiles[column] = hash_seed;
                     tiles[column] = mix(std::rotl(tiles[column], 1), hash);
                 }

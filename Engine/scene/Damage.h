@@ -2,6 +2,7 @@
 // so that a renderer that keeps its picture between frames draws again only there. It knows no renderer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -70,6 +71,11 @@ private:
     // and pass for it.
     std::vector<std::shared_ptr<Texture>> _last_textures;
     std::uint64_t _comparisons = 0;
+    // Room for what a quad's questions work out a column and a row of tiles at a time, kept from one quad to
+    // the next so that asking costs no allocation: the parts of a texture's u and v that each adds, and the
+    // blocks of a cover beneath each.
+    std::vector<std::array<float, 4>> _reach_columns, _reach_rows;
+    std::vector<std::pair<int, int>> _hidden_columns, _hidden_rows;
 };
 
 }  // namespace engine
