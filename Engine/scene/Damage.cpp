@@ -529,6 +529,8 @@ void DamageTracker::note_opacity(Texture& texture) {
 const Damage& DamageTracker::compare(const DrawList& list, int width, int height) {
     ++_comparisons;
     const bool same_size = width == _damage.width && height == _damage.height && !_last_tiles.empty();
+    // What was worked out for another size holds no longer.
+    if (!same_size) _kept.clear();
     _damage.width = width;
     _damage.height = height;
     _columns = (width + tile_side - 1) / tile_side;
@@ -551,6 +553,12 @@ const Damage& DamageTracker::compare(const DrawList& list, int width, int height
 }
 
 void DamageTracker::_hash_tiles(const DrawList& list) {
+    std::swap(_kept, _last_kept);
+    std::swap(_answers, _last_answers);
+    _kept.clear();
+    _answers.clear();
+    _last_kept_at = 0;
+    _index_last_kept();
     _tiles.assign(static_cast<std::size_t>(_columns) * _rows, hash_seed);
     _damage.batch_bounds.clear();
     _damage.opaque_batches.clear();
@@ -568,43 +576,127 @@ void DamageTracker::_hash_tiles(const DrawList& list) {
             const Texture* const texture = batch.texture.get();
             PixelRect box = bounds_of(quad).intersection(clip);
             if (box.is_empty()) continue;
+            std::uint64_t hash = shared;
+            for (const Vertex& corner : quad) hash = mix_bytes(hash, corner);
+            hash = finish(hash);
             const std::optional<Cover> cover = cover_of(quad, batch);
             // Drawn without blending, a quad that is clear somewhere would not leave what lies beneath.
             const bool is_opaque_all_over = (opaque || cover) && hides_all_beneath(quad, batch);
             opaque = opaque && is_opaque_all_over;
-            std::optional<Reach> reach = tiles_under(box) > few_tiles && !is_opaque_all_over
-                                             ? std::optional<Reach>(std::in_place, quad, texture, box)
-                                             : std::nullopt;
-            if (reach) box = reach->box();
-            if (box.is_empty()) continue;
-            const bool asks_tiles = reach && tiles_under(box) > many_tiles;
-            if (asks_tiles) reach->ask_tiles(_reach_columns, _reach_rows);
-            bounds = bounds.unite(box);
-            std::uint64_t hash = shared;
-            for (const Vertex& corner : quad) hash = mix_bytes(hash, corner);
-            hash = finish(hash);
             // What it hides no longer matters. Whether a tile is hidden is asked only of one that something
             // lies in already, and most covers are opaque all over, which one question settles for all their
             // tiles.
             const PixelRect hidden = cover ? tiles_inside(clip, *cover, target) : PixelRect{};
+            const bool has_reach = tiles_under(box) > few_tiles && !is_opaque_all_over;
+            const bool asks_hidden = cover && !is_opaque_all_over && !hidden.is_empty();
+            const std::optional<std::size_t> kept =
+                has_reach || asks_hidden
+                    ? std::optional(_answers_for({hash, box, asks_hidden ? hidden : PixelRect{}, has_reach},
+                                                 quad, texture))
+                    : std::nullopt;
+            if (kept && has_reach) box = _kept[*kept].reached;
+            if (box.is_empty()) continue;
+            bounds = bounds.unite(box);
+            const Answer* const reaches =
+                kept && _kept[*kept].asks_tiles ? &_answers[_kept[*kept].first] : nullptr;
+            const std::size_t reach_columns =
+                static_cast<std::size_t>((box.right() - 1) / tile_side - box.x / tile_side + 1);
+            Answer* const hides = asks_hidden ? &_answers[_kept[*kept].first_hidden] : nullptr;
             std::optional<HiddenBlocks> blocks;
-            const auto hides = [&](int row, int column) {
+            const auto is_hidden = [&](int row, int column) {
                 if (is_opaque_all_over) return true;
-                if (!blocks) blocks.emplace(*cover, *texture, hidden, target, _hidden_columns, _hidden_rows);
-                return blocks->hides(row, column);
+                Answer& answer =
+                    hides[static_cast<std::size_t>((row - hidden.y) * hidden.width + column - hidden.x)];
+                if (answer == Answer::unknown) {
+                    if (!blocks)
+                        blocks.emplace(*cover, *texture, hidden, target, _hidden_columns, _hidden_rows);
+                    answer = blocks->hides(row, column) ? Answer::yes : Answer::no;
+                }
+                return answer == Answer::yes;
             };
+            const Answer* reach_row = reaches;
             for (int row = box.y / tile_side; row <= (box.bottom() - 1) / tile_side; ++row) {
                 std::uint64_t* const tiles = &_tiles[static_cast<std::size_t>(row) * _columns];
                 const bool row_hidden = row >= hidden.y && row < hidden.bottom();
-                for (int column = box.x / tile_side; column <= (box.right() - 1) / tile_side; ++column) {
-                    if (asks_tiles && !reach->reaches(row, column)) continue;
+                const int first_column = box.x / tile_side;
+                for (int column = first_column; column <= (box.right() - 1) / tile_side; ++column) {
+                    if (reach_row && reach_row[column - first_column] == Answer::no) continue;
                     if (row_hidden && column >= hidden.x && column < hidden.right() &&
-                        tiles[column] != hash_seed && hides(row, column))
+                        tiles[column] != hash_seed && is_hidden(row, column))
                         tiles[column] = hash_seed;
                     tiles[column] = mix(std::rotl(tiles[column], 1), hash);
                 }
+                if (reach_row) reach_row += reach_columns;
             }
         }
+    }
+}
+
+std::size_t DamageTracker::_answers_for(const KeptQuad& key, std::span<const Vertex> quad,
+                                        const Texture* texture) {
+    const std::size_t index = _kept.size();
+    KeptQuad& kept = _kept.emplace_back(key);
+    // What a texture whose opacity is still unknown spares is asked again once it is known.
+    if (texture && texture->clear_blocks.empty()) kept.hash = ~kept.hash;
+    const auto same = [&kept](const KeptQuad& last) {
+        return last.hash == kept.hash && last.box == kept.box && last.hidden == kept.hidden &&
+               last.has_reach == kept.has_reach;
+    };
+    const KeptQuad* last = nullptr;
+    // Most quads come in the same order as the last time.
+    if (_last_kept_at < _last_kept.size() && same(_last_kept[_last_kept_at])) {
+        last = &_last_kept[_last_kept_at];
+    } else if (!_last_kept_index.empty()) {
+        const std::size_t mask = _last_kept_index.size() - 1;
+        for (std::size_t slot = kept.hash & mask; _last_kept_index[slot]; slot = (slot + 1) & mask) {
+            const KeptQuad& candidate = _last_kept[_last_kept_index[slot] - 1];
+            if (same(candidate)) {
+                last = &candidate;
+                break;
+            }
+        }
+    }
+    const std::size_t hidden_tiles = static_cast<std::size_t>(area(kept.hidden));
+    if (last) {
+        _last_kept_at = static_cast<std::size_t>(last - _last_kept.data()) + 1;
+        kept.reached = last->reached;
+        kept.asks_tiles = last->asks_tiles;
+        kept.first = _answers.size();
+        const auto from = _last_answers.begin() + static_cast<std::ptrdiff_t>(last->first);
+        _answers.insert(_answers.end(), from,
+                        from + static_cast<std::ptrdiff_t>(last->first_hidden - last->first + hidden_tiles));
+        kept.first_hidden = kept.first + (last->first_hidden - last->first);
+        return index;
+    }
+    kept.first = _answers.size();
+    if (kept.has_reach) {
+        Reach reach(quad, texture, kept.box);
+        kept.reached = reach.box();
+        kept.asks_tiles = !kept.reached.is_empty() && tiles_under(kept.reached) > many_tiles;
+        if (kept.asks_tiles) {
+            reach.ask_tiles(_reach_columns, _reach_rows);
+            for (int row = kept.reached.y / tile_side; row <= (kept.reached.bottom() - 1) / tile_side;
+                 ++row) {
+                for (int column = kept.reached.x / tile_side;
+                     column <= (kept.reached.right() - 1) / tile_side; ++column)
+                    _answers.push_back(reach.reaches(row, column) ? Answer::yes : Answer::no);
+            }
+        }
+    }
+    kept.first_hidden = _answers.size();
+    _answers.resize(_answers.size() + hidden_tiles, Answer::unknown);
+    return index;
+}
+
+void DamageTracker::_index_last_kept() {
+    _last_kept_index.clear();
+    if (_last_kept.empty()) return;
+    _last_kept_index.resize(std::bit_ceil(2 * _last_kept.size()));
+    const std::size_t mask = _last_kept_index.size() - 1;
+    for (std::size_t index = 0; index < _last_kept.size(); ++index) {
+        std::size_t slot = _last_kept[index].hash & mask;
+        while (_last_kept_index[slot]) slot = (slot + 1) & mask;
+        _last_kept_index[slot] = static_cast<std::uint32_t>(index + 1);
     }
 }
 
