@@ -445,19 +445,48 @@ void merge_down_to(std::vector<PixelRect>& regions, std::size_t most) {
         if (regions.size() % 2) regions[regions.size() / 2] = regions.back();
         regions.resize((regions.size() + 1) / 2);
     }
-    while (regions.size() > 1) {
-        std::size_t keep = 0, drop = 1;
-        std::int64_t least = INT64_MAX;
-        for (std::size_t first = 0; first < regions.size(); ++first) {
-            for (std::size_t second = first + 1; second < regions.size(); ++second) {
-                const std::int64_t added = area(regions[first].unite(regions[second])) -
-                                           area(regions[first]) - area(regions[second]);
-                if (added < least) std::tie(least, keep, drop) = std::tuple(added, first, second);
-            }
+    // Each region's best partner among those after it: the first of those whose union adds the least. The
+    // best pair of all is then the first region's whose partner adds the least, as a search of every pair in
+    // order would find it, and a union changes only the partners of the regions that it touches.
+    struct Partner {
+        std::size_t index;
+        std::int64_t added;
+    };
+    const auto added = [&regions](std::size_t first, std::size_t second) {
+        return area(regions[first].unite(regions[second])) - area(regions[first]) - area(regions[second]);
+    };
+    std::vector<Partner> partners(regions.size());
+    const auto find_partner = [&](std::size_t first) {
+        Partner best{first, INT64_MAX};
+        for (std::size_t second = first + 1; second < regions.size(); ++second) {
+            const std::int64_t cost = added(first, second);
+            if (cost < best.added) best = {second, cost};
         }
-        if (regions.size() <= most && least > free_area) break;
+        partners[first] = best;
+    };
+    for (std::size_t first = 0; first < regions.size(); ++first) find_partner(first);
+    while (regions.size() > 1) {
+        std::size_t keep = 0;
+        for (std::size_t first = 1; first + 1 < regions.size(); ++first) {
+            if (partners[first].added < partners[keep].added) keep = first;
+        }
+        const std::size_t drop = partners[keep].index;
+        if (regions.size() <= most && partners[keep].added > free_area) break;
         regions[keep] = regions[keep].unite(regions[drop]);
         regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(drop));
+        partners.erase(partners.begin() + static_cast<std::ptrdiff_t>(drop));
+        for (std::size_t first = 0; first < regions.size(); ++first) {
+            Partner& partner = partners[first];
+            if (partner.index > drop) --partner.index;
+            // Those before the union may find it better than their partner, or lose theirs to it.
+            if (first == keep || partner.index == keep || partner.index == drop) {
+                find_partner(first);
+            } else if (first < keep) {
+                const std::int64_t cost = added(first, keep);
+                if (cost < partner.added || (cost == partner.added && keep < partner.index))
+                    partner = {keep, cost};
+            }
+        }
     }
 }
 
