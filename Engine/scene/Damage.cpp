@@ -116,8 +116,8 @@ public:
     BlockCounts(const Texture& texture, Kind kind)
         : block(opacity_block_of(texture.bitmap)),
           _shift(std::countr_zero(static_cast<unsigned>(block))),
-          _columns((texture.bitmap.width + block - 1) / block),
-          _rows((texture.bitmap.height + block - 1) / block),
+          _columns((texture.bitmap.width + block - 1) >> _shift),
+          _rows((texture.bitmap.height + block - 1) >> _shift),
           _last_x(static_cast<float>(texture.bitmap.width - 1)),
           _last_y(static_cast<float>(texture.bitmap.height - 1)),
           _counts(texture.clear_blocks.data() + kind * static_cast<std::size_t>(_columns + 1) * (_rows + 1)) {
