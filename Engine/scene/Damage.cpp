@@ -116,8 +116,8 @@ public:
     BlockCounts(const Texture& texture, Kind kind)
         : block(opacity_block_of(texture.bitmap)),
           _shift(std::countr_zero(static_cast<unsigned>(block))),
-          _columns((texture.bitmap.width + block - 1) / block),
-          _rows((texture.bitmap.height + block - 1) / block),
+          _columns((texture.bitmap.width + block - 1) >> _shift),
+          _rows((texture.bitmap.height + block - 1) >> _shift),
           _last_x(static_cast<float>(texture.bitmap.width - 1)),
           _last_y(static_cast<float>(texture.bitmap.height - 1)),
           _counts(texture.clear_blocks.data() + kind * static_cast<std::size_t>(_columns + 1) * (_rows + 1)) {
@@ -239,28 +239,69 @@ public:
     }
 
     const PixelRect& box() const { return _box; }
-    // Whether the quad can change any pixel of the area: whether any block that it samples there is not
-    // clear.
-    bool reaches(const PixelRect& area) const { return !_counts || _counts->within(_sampled(area)) > 0; }
+
+    // What x adds to u and to v over a column of tiles, or y over a row: the least and the most of each.
+    using Parts = std::array<float, 4>;
+
+    // Readies `reaches` for the tiles of the box, with room for their columns' and rows' parts kept by the
+    // caller, so that asking costs no allocation.
+    void ask_tiles(std::vector<Parts>& column_parts, std::vector<Parts>& row_parts) {
+        if (!_counts) return;
+        _column_parts = &column_parts;
+        _row_parts = &row_parts;
+        const int side = DamageTracker::tile_side;
+        _first_column = _box.x / side;
+        _first_row = _box.y / side;
+        const int columns = (_box.right() - 1) / side + 1 - _first_column;
+        const int rows = (_box.bottom() - 1) / side + 1 - _first_row;
+        column_parts.resize(static_cast<std::size_t>(columns));
+        row_parts.resize(static_cast<std::size_t>(rows));
+        for (int column = 0; column < columns; ++column) {
+            const float left = static_cast<float>((_first_column + column) * side);
+            column_parts[static_cast<std::size_t>(column)] = _parts(_u[0], _v[0], left, left + side);
+        }
+        for (int row = 0; row < rows; ++row) {
+            const float top = static_cast<float>((_first_row + row) * side);
+            row_parts[static_cast<std::size_t>(row)] = _parts(_u[1], _v[1], top, top + side);
+        }
+    }
+    // Whether the quad can change any pixel of a tile of its box: whether any block that it samples there is
+    // not clear.
+    bool reaches(int row, int column) const {
+        if (!_counts) return true;
+        const Parts& across = (*_column_parts)[static_cast<std::size_t>(column - _first_column)];
+        const Parts& down = (*_row_parts)[static_cast<std::size_t>(row - _first_row)];
+        return _counts->within(_blocks(across, down)) > 0;
+    }
 
 private:
     // u or v of a point: x times the first, y times the second, and the third.
     using Linear = std::array<float, 3>;
 
-    // The blocks that the pixels of the area sample, from the first column and row to beyond the last.
-    std::array<int, 4> _sampled(const PixelRect& area) const {
+    // u and v over a rectangle are each the sum of a part along x and a part along y, so that a tile's are
+    // found from its column's and its row's.
+    static Parts _parts(float to_u, float to_v, float low, float high) {
+        const auto [u_low, u_high] = std::minmax({to_u * low, to_u * high});
+        const auto [v_low, v_high] = std::minmax({to_v * low, to_v * high});
+        return {u_low, u_high, v_low, v_high};
+    }
+
+    // The blocks sampled where x and y add those parts, from the first column and row to beyond the last.
+    std::array<int, 4> _blocks(const Parts& across, const Parts& down) const {
         const BlockCounts& counts = *_counts;
-        const auto range = [&](const Linear& linear) {
-            const float left = static_cast<float>(area.x), right = static_cast<float>(area.right());
-            const float top = static_cast<float>(area.y), bottom = static_cast<float>(area.bottom());
-            const auto [low_x, high_x] = std::minmax({linear[0] * left, linear[0] * right});
-            const auto [low_y, high_y] = std::minmax({linear[1] * top, linear[1] * bottom});
-            return std::pair{low_x + low_y + linear[2] - 1, high_x + high_y + linear[2] + 1};
-        };
-        const auto [u_low, u_high] = range(_u);
-        const auto [v_low, v_high] = range(_v);
+        const float u_low = across[0] + down[0] + _u[2] - 1;
+        const float u_high = across[1] + down[1] + _u[2] + 1;
+        const float v_low = across[2] + down[2] + _v[2] - 1;
+        const float v_high = across[3] + down[3] + _v[2] + 1;
         return {counts.column_of(u_low), counts.row_of(v_low), counts.column_of(u_high) + 1,
                 counts.row_of(v_high) + 1};
+    }
+
+    // The blocks that the pixels of the area sample, from the first column and row to beyond the last.
+    std::array<int, 4> _sampled(const PixelRect& area) const {
+        const float left = static_cast<float>(area.x), top = static_cast<float>(area.y);
+        return _blocks(_parts(_u[0], _v[0], left, static_cast<float>(area.right())),
+                       _parts(_u[1], _v[1], top, static_cast<float>(area.bottom())));
     }
 
     // The part of the area, inside the box, that the blocks that it samples and are not clear can reach.
@@ -308,6 +349,9 @@ private:
     PixelRect _box;
     std::optional<BlockCounts> _counts;
     Linear _u{}, _v{};
+    int _first_column = 0, _first_row = 0;
+    const std::vector<Parts>* _column_parts = nullptr;
+    const std::vector<Parts>* _row_parts = nullptr;
 };
 
 // The tiles that lie whole inside both the clip and the cover, in tiles; a tile at the target's edge ends
@@ -333,20 +377,54 @@ PixelRect tiles_inside(const PixelRect& clip, const Cover& cover, const PixelRec
     return {column, row, end(right, target.right()) - column, end(bottom, target.bottom()) - row};
 }
 
-// Whether the part of the cover over `area`, which lies inside it, is opaque.
-bool hides(const Cover& cover, const PixelRect& area, const Texture& texture) {
-    const auto u_at = [&](float x) {
-        return cover.left_u + (x - cover.left) / (cover.right - cover.left) * (cover.right_u - cover.left_u);
-    };
-    const auto v_at = [&](float y) {
-        return cover.top_v + (y - cover.top) / (cover.bottom - cover.top) * (cover.bottom_v - cover.top_v);
-    };
-    const auto [u_low, u_high] =
-        std::minmax({u_at(static_cast<float>(area.x)), u_at(static_cast<float>(area.right()))});
-    const auto [v_low, v_high] =
-        std::minmax({v_at(static_cast<float>(area.y)), v_at(static_cast<float>(area.bottom()))});
-    return is_opaque(texture, {u_low, v_low}, {u_high, v_high});
-}
+// Whether a cover is opaque over each tile that it hides. Its u follows x alone and its v y alone, so the
+// blocks beneath a tile are found once a column and once a row of them.
+class HiddenBlocks {
+public:
+    // The first block and the one past the last, a column or a row of tiles at a time; kept by the caller,
+    // so that asking costs no allocation.
+    using Spans = std::vector<std::pair<int, int>>;
+
+    HiddenBlocks(const Cover& cover, const Texture& texture, const PixelRect& hidden, const PixelRect& target,
+                 Spans& columns, Spans& rows)
+        : _counts(texture, BlockCounts::not_opaque), _hidden(hidden), _columns(columns), _rows(rows) {
+        _columns.clear();
+        _rows.clear();
+        const int side = DamageTracker::tile_side;
+        const auto u_at = [&](int x) {
+            return cover.left_u + (static_cast<float>(x) - cover.left) / (cover.right - cover.left) *
+                                      (cover.right_u - cover.left_u);
+        };
+        const auto v_at = [&](int y) {
+            return cover.top_v + (static_cast<float>(y) - cover.top) / (cover.bottom - cover.top) *
+                                     (cover.bottom_v - cover.top_v);
+        };
+        // A texel further on each side, for filtering.
+        for (int column = hidden.x; column < hidden.right(); ++column) {
+            const auto [low, high] =
+                std::minmax({u_at(column * side), u_at(std::min((column + 1) * side, target.right()))});
+            _columns.push_back({_counts.column_of(low - 1), _counts.column_of(high + 1) + 1});
+        }
+        for (int row = hidden.y; row < hidden.bottom(); ++row) {
+            const auto [low, high] =
+                std::minmax({v_at(row * side), v_at(std::min((row + 1) * side, target.bottom()))});
+            _rows.push_back({_counts.row_of(low - 1), _counts.row_of(high + 1) + 1});
+        }
+    }
+
+    // Of a tile that it hides.
+    bool hides(int row, int column) const {
+        const auto [left, right] = _columns[static_cast<std::size_t>(column - _hidden.x)];
+        const auto [top, bottom] = _rows[static_cast<std::size_t>(row - _hidden.y)];
+        return _counts.within(left, top, right, bottom) == 0;
+    }
+
+private:
+    BlockCounts _counts;
+    PixelRect _hidden;
+    Spans& _columns;
+    Spans& _rows;
+};
 
 std::int64_t area(const PixelRect& rect) {
     return static_cast<std::int64_t>(rect.width) * rect.height;
@@ -367,19 +445,48 @@ void merge_down_to(std::vector<PixelRect>& regions, std::size_t most) {
         if (regions.size() % 2) regions[regions.size() / 2] = regions.back();
         regions.resize((regions.size() + 1) / 2);
     }
-    while (regions.size() > 1) {
-        std::size_t keep = 0, drop = 1;
-        std::int64_t least = INT64_MAX;
-        for (std::size_t first = 0; first < regions.size(); ++first) {
-            for (std::size_t second = first + 1; second < regions.size(); ++second) {
-                const std::int64_t added = area(regions[first].unite(regions[second])) -
-                                           area(regions[first]) - area(regions[second]);
-                if (added < least) std::tie(least, keep, drop) = std::tuple(added, first, second);
-            }
+    // Each region's best partner among those after it: the first of those whose union adds the least. The
+    // best pair of all is then the first region's whose partner adds the least, as a search of every pair in
+    // order would find it, and a union changes only the partners of the regions that it touches.
+    struct Partner {
+        std::size_t index;
+        std::int64_t added;
+    };
+    const auto added = [&regions](std::size_t first, std::size_t second) {
+        return area(regions[first].unite(regions[second])) - area(regions[first]) - area(regions[second]);
+    };
+    std::vector<Partner> partners(regions.size());
+    const auto find_partner = [&](std::size_t first) {
+        Partner best{first, INT64_MAX};
+        for (std::size_t second = first + 1; second < regions.size(); ++second) {
+            const std::int64_t cost = added(first, second);
+            if (cost < best.added) best = {second, cost};
         }
-        if (regions.size() <= most && least > free_area) break;
+        partners[first] = best;
+    };
+    for (std::size_t first = 0; first < regions.size(); ++first) find_partner(first);
+    while (regions.size() > 1) {
+        std::size_t keep = 0;
+        for (std::size_t first = 1; first + 1 < regions.size(); ++first) {
+            if (partners[first].added < partners[keep].added) keep = first;
+        }
+        const std::size_t drop = partners[keep].index;
+        if (regions.size() <= most && partners[keep].added > free_area) break;
         regions[keep] = regions[keep].unite(regions[drop]);
         regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(drop));
+        partners.erase(partners.begin() + static_cast<std::ptrdiff_t>(drop));
+        for (std::size_t first = 0; first < regions.size(); ++first) {
+            Partner& partner = partners[first];
+            if (partner.index > drop) --partner.index;
+            // Those before the union may find it better than their partner, or lose theirs to it.
+            if (first == keep || partner.index == keep || partner.index == drop) {
+                find_partner(first);
+            } else if (first < keep) {
+                const std::int64_t cost = added(first, keep);
+                if (cost < partner.added || (cost == partner.added && keep < partner.index))
+                    partner = {keep, cost};
+            }
+        }
     }
 }
 
@@ -451,6 +558,8 @@ void DamageTracker::note_opacity(Texture& texture) {
 const Damage& DamageTracker::compare(const DrawList& list, int width, int height) {
     ++_comparisons;
     const bool same_size = width == _damage.width && height == _damage.height && !_last_tiles.empty();
+    // What was worked out for another size holds no longer.
+    if (!same_size) _kept.clear();
     _damage.width = width;
     _damage.height = height;
     _columns = (width + tile_side - 1) / tile_side;
@@ -473,6 +582,12 @@ const Damage& DamageTracker::compare(const DrawList& list, int width, int height
 }
 
 void DamageTracker::_hash_tiles(const DrawList& list) {
+    std::swap(_kept, _last_kept);
+    std::swap(_answers, _last_answers);
+    _kept.clear();
+    _answers.clear();
+    _last_kept_at = 0;
+    _index_last_kept();
     _tiles.assign(static_cast<std::size_t>(_columns) * _rows, hash_seed);
     _damage.batch_bounds.clear();
     _damage.opaque_batches.clear();
@@ -490,36 +605,127 @@ void DamageTracker::_hash_tiles(const DrawList& list) {
             const Texture* const texture = batch.texture.get();
             PixelRect box = bounds_of(quad).intersection(clip);
             if (box.is_empty()) continue;
+            std::uint64_t hash = shared;
+            for (const Vertex& corner : quad) hash = mix_bytes(hash, corner);
+            hash = finish(hash);
             const std::optional<Cover> cover = cover_of(quad, batch);
             // Drawn without blending, a quad that is clear somewhere would not leave what lies beneath.
             const bool is_opaque_all_over = (opaque || cover) && hides_all_beneath(quad, batch);
             opaque = opaque && is_opaque_all_over;
-            const std::optional<Reach> reach = tiles_under(box) > few_tiles && !is_opaque_all_over
-                                                   ? std::optional<Reach>(std::in_place, quad, texture, box)
-                                                   : std::nullopt;
-            if (reach) box = reach->box();
-            if (box.is_empty()) continue;
-            const bool asks_tiles = reach && tiles_under(box) > many_tiles;
-            bounds = bounds.unite(box);
-            std::uint64_t hash = shared;
-            for (const Vertex& corner : quad) hash = mix_bytes(hash, corner);
-            hash = finish(hash);
-            // What it hides no longer matters.
+            // What it hides no longer matters. Whether a tile is hidden is asked only of one that something
+            // lies in already, and most covers are opaque all over, which one question settles for all their
+            // tiles.
             const PixelRect hidden = cover ? tiles_inside(clip, *cover, target) : PixelRect{};
+            const bool has_reach = tiles_under(box) > few_tiles && !is_opaque_all_over;
+            const bool asks_hidden = cover && !is_opaque_all_over && !hidden.is_empty();
+            const std::optional<std::size_t> kept =
+                has_reach || asks_hidden
+                    ? std::optional(_answers_for({hash, box, asks_hidden ? hidden : PixelRect{}, has_reach},
+                                                 quad, texture))
+                    : std::nullopt;
+            if (kept && has_reach) box = _kept[*kept].reached;
+            if (box.is_empty()) continue;
+            bounds = bounds.unite(box);
+            const Answer* const reaches =
+                kept && _kept[*kept].asks_tiles ? &_answers[_kept[*kept].first] : nullptr;
+            const std::size_t reach_columns =
+                static_cast<std::size_t>((box.right() - 1) / tile_side - box.x / tile_side + 1);
+            Answer* const hides = asks_hidden ? &_answers[_kept[*kept].first_hidden] : nullptr;
+            std::optional<HiddenBlocks> blocks;
+            const auto is_hidden = [&](int row, int column) {
+                if (is_opaque_all_over) return true;
+                Answer& answer =
+                    hides[static_cast<std::size_t>((row - hidden.y) * hidden.width + column - hidden.x)];
+                if (answer == Answer::unknown) {
+                    if (!blocks)
+                        blocks.emplace(*cover, *texture, hidden, target, _hidden_columns, _hidden_rows);
+                    answer = blocks->hides(row, column) ? Answer::yes : Answer::no;
+                }
+                return answer == Answer::yes;
+            };
+            const Answer* reach_row = reaches;
             for (int row = box.y / tile_side; row <= (box.bottom() - 1) / tile_side; ++row) {
                 std::uint64_t* const tiles = &_tiles[static_cast<std::size_t>(row) * _columns];
                 const bool row_hidden = row >= hidden.y && row < hidden.bottom();
-                for (int column = box.x / tile_side; column <= (box.right() - 1) / tile_side; ++column) {
-                    const PixelRect tile{column * tile_side, row * tile_side, tile_side, tile_side};
-                    if (asks_tiles && !reach->reaches(tile)) continue;
+                const int first_column = box.x / tile_side;
+                for (int column = first_column; column <= (box.right() - 1) / tile_side; ++column) {
+                    if (reach_row && reach_row[column - first_column] == Answer::no) continue;
                     if (row_hidden && column >= hidden.x && column < hidden.right() &&
-                        // Most covers are opaque all over, which one question settles for all their tiles.
-                        (is_opaque_all_over || hides(*cover, tile.intersection(target), *texture)))
+                        tiles[column] != hash_seed && is_hidden(row, column))
                         tiles[column] = hash_seed;
                     tiles[column] = mix(std::rotl(tiles[column], 1), hash);
                 }
+                if (reach_row) reach_row += reach_columns;
             }
         }
+    }
+}
+
+std::size_t DamageTracker::_answers_for(const KeptQuad& key, std::span<const Vertex> quad,
+                                        const Texture* texture) {
+    const std::size_t index = _kept.size();
+    KeptQuad& kept = _kept.emplace_back(key);
+    // What a texture whose opacity is still unknown spares is asked again once it is known.
+    if (texture && texture->clear_blocks.empty()) kept.hash = ~kept.hash;
+    const auto same = [&kept](const KeptQuad& last) {
+        return last.hash == kept.hash && last.box == kept.box && last.hidden == kept.hidden &&
+               last.has_reach == kept.has_reach;
+    };
+    const KeptQuad* last = nullptr;
+    // Most quads come in the same order as the last time.
+    if (_last_kept_at < _last_kept.size() && same(_last_kept[_last_kept_at])) {
+        last = &_last_kept[_last_kept_at];
+    } else if (!_last_kept_index.empty()) {
+        const std::size_t mask = _last_kept_index.size() - 1;
+        for (std::size_t slot = kept.hash & mask; _last_kept_index[slot]; slot = (slot + 1) & mask) {
+            const KeptQuad& candidate = _last_kept[_last_kept_index[slot] - 1];
+            if (same(candidate)) {
+                last = &candidate;
+                break;
+            }
+        }
+    }
+    const std::size_t hidden_tiles = static_cast<std::size_t>(area(kept.hidden));
+    if (last) {
+        _last_kept_at = static_cast<std::size_t>(last - _last_kept.data()) + 1;
+        kept.reached = last->reached;
+        kept.asks_tiles = last->asks_tiles;
+        kept.first = _answers.size();
+        const auto from = _last_answers.begin() + static_cast<std::ptrdiff_t>(last->first);
+        _answers.insert(_answers.end(), from,
+                        from + static_cast<std::ptrdiff_t>(last->first_hidden - last->first + hidden_tiles));
+        kept.first_hidden = kept.first + (last->first_hidden - last->first);
+        return index;
+    }
+    kept.first = _answers.size();
+    if (kept.has_reach) {
+        Reach reach(quad, texture, kept.box);
+        kept.reached = reach.box();
+        kept.asks_tiles = !kept.reached.is_empty() && tiles_under(kept.reached) > many_tiles;
+        if (kept.asks_tiles) {
+            reach.ask_tiles(_reach_columns, _reach_rows);
+            for (int row = kept.reached.y / tile_side; row <= (kept.reached.bottom() - 1) / tile_side;
+                 ++row) {
+                for (int column = kept.reached.x / tile_side;
+                     column <= (kept.reached.right() - 1) / tile_side; ++column)
+                    _answers.push_back(reach.reaches(row, column) ? Answer::yes : Answer::no);
+            }
+        }
+    }
+    kept.first_hidden = _answers.size();
+    _answers.resize(_answers.size() + hidden_tiles, Answer::unknown);
+    return index;
+}
+
+void DamageTracker::_index_last_kept() {
+    _last_kept_index.clear();
+    if (_last_kept.empty()) return;
+    _last_kept_index.resize(std::bit_ceil(2 * _last_kept.size()));
+    const std::size_t mask = _last_kept_index.size() - 1;
+    for (std::size_t index = 0; index < _last_kept.size(); ++index) {
+        std::size_t slot = _last_kept[index].hash & mask;
+        while (_last_kept_index[slot]) slot = (slot + 1) & mask;
+        _last_kept_index[slot] = static_cast<std::uint32_t>(index + 1);
     }
 }
 

@@ -2,8 +2,10 @@
 // so that a renderer that keeps its picture between frames draws again only there. It knows no renderer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "Engine/scene/DrawList.h"
@@ -58,8 +60,28 @@ public:
     const Damage& compare(const DrawList& list, int width, int height);
 
 private:
+    // The answers about a quad that cost a look into its texture's opacity: where it can change pixels, and
+    // which of the tiles that it covers it hides.
+    enum class Answer : std::uint8_t { unknown, no, yes };
+    struct KeptQuad {
+        // Its hash, which holds its texture; its box, inside its clip; the tiles that it covers whole, if
+        // it is a cover; and whether it is held to the part of its box that its texture can change.
+        std::uint64_t hash;
+        PixelRect box, hidden;
+        bool has_reach;
+        // That part, whether it was asked tile by tile, and where its answers begin in `_answers`: one a tile
+        // of that part if so, then one a hidden tile.
+        PixelRect reached{};
+        bool asks_tiles = false;
+        std::size_t first = 0, first_hidden = 0;
+    };
+
     void _hash_tiles(const DrawList& list);
     void _find_regions();
+    // Where in `_kept` the quad's answers lie: those of the last comparison if the same quad was there, and
+    // otherwise new ones.
+    std::size_t _answers_for(const KeptQuad& key, std::span<const Vertex> quad, const Texture* texture);
+    void _index_last_kept();
 
     Damage _damage;
     int _columns = 0;
@@ -70,6 +92,18 @@ private:
     // and pass for it.
     std::vector<std::shared_ptr<Texture>> _last_textures;
     std::uint64_t _comparisons = 0;
+    // Room for what a quad's questions work out a column and a row of tiles at a time, kept from one quad to
+    // the next so that asking costs no allocation: the parts of a texture's u and v that each adds, and the
+    // blocks of a cover beneath each.
+    std::vector<std::array<float, 4>> _reach_columns, _reach_rows;
+    std::vector<std::pair<int, int>> _hidden_columns, _hidden_rows;
+    // The answers about the quads of this list and of the last one, so that a quad that stands where it stood
+    // is not asked again; a hidden tile is asked only once something lies beneath it. The last ones are found
+    // by their hash, through an index of open addressing, and most quads come in the same order as before.
+    std::vector<KeptQuad> _kept, _last_kept;
+    std::vector<Answer> _answers, _last_answers;
+    std::vector<std::uint32_t> _last_kept_index;
+    std::size_t _last_kept_at = 0;
 };
 
 }  // namespace engine
