@@ -1,13 +1,44 @@
 #include "Engine/backend/Memory.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <unistd.h>
+#endif
+
+// AddressSanitizer allocates on its own, and keeps what is freed aside for a while.
+#if defined(__SANITIZE_ADDRESS__)
+#define NINEFOLD_ALLOCATES_APART
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NINEFOLD_ALLOCATES_APART
+#endif
 #endif
 
 namespace engine {
 namespace {
 
-std::size_t releases = 0;
+std::atomic<std::size_t> releases = 0;
+
+// Below the size that is mapped apart, so that each comes from the heap and grows it.
+constexpr std::size_t block_bytes = large_block_bytes / 2;
+// More fault no faster: they wait for each other in the system.
+constexpr unsigned writer_threads = 2;
+
+// A write to each page faults it in, zeroed.
+void write_ahead(void* block, std::size_t bytes) {
+    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    auto* const bytes_of = static_cast<volatile char*>(block);
+    for (std::size_t at = 0; at < bytes; at += page) bytes_of[at] = 0;
+}
 
 }  // namespace
 
@@ -15,6 +46,27 @@ void release_free_memory() {
     ++releases;
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void release_free_memory_aside() {
+    ++releases;
+#if defined(__GLIBC__)
+    static std::mutex mutex;
+    static std::condition_variable_any asked;
+    static bool pending = false;
+    static std::jthread trimmer([](const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (asked.wait(lock, stop, [] { return pending; })) {
+            pending = false;
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        }
+    });
+    const std::scoped_lock lock(mutex);
+    pending = true;
+    asked.notify_one();
 #endif
 }
 
@@ -26,6 +78,56 @@ void hand_back_large_blocks_when_freed() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, large_block_bytes);
 #endif
+}
+
+struct HeapAhead::Writers {
+    std::vector<void*> blocks;
+    // Freed last: the others, freed beneath it, cannot join the heap's free top, which would go back to the
+    // system at once.
+    void* highest = nullptr;
+    std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> written = 0;
+    // Last, so that they stop before the blocks go.
+    std::vector<std::jthread> threads;
+};
+
+HeapAhead::HeapAhead([[maybe_unused]] std::size_t bytes) {
+#if defined(__GLIBC__) && !defined(NINEFOLD_ALLOCATES_APART)
+    if (bytes < block_bytes || gettid() != getpid()) return;
+    _writers = std::make_unique<Writers>();
+    Writers& writers = *_writers;
+    for (std::size_t made = 0; made < bytes; made += block_bytes) {
+        void* const block = std::malloc(block_bytes);
+        if (!block) break;
+        writers.blocks.push_back(block);
+    }
+    if (writers.blocks.empty()) return;
+    std::swap(*std::ranges::max_element(writers.blocks), writers.blocks.back());
+    writers.highest = writers.blocks.back();
+    writers.blocks.pop_back();
+    // Each block goes back to the heap as soon as it is written, ready for whatever this thread allocates
+    // next; neighbours join as they are freed.
+    for (unsigned writer = 0; writer < writer_threads; ++writer) {
+        writers.threads.emplace_back([&writers](const std::stop_token& stop) {
+            for (std::size_t at; !stop.stop_requested() && (at = writers.next++) < writers.blocks.size();) {
+                write_ahead(writers.blocks[at], block_bytes);
+                std::free(std::exchange(writers.blocks[at], nullptr));
+                ++writers.written;
+            }
+        });
+    }
+#endif
+}
+
+HeapAhead::~HeapAhead() {
+    if (!_writers) return;
+    _writers->threads.clear();
+    for (void* block : _writers->blocks) std::free(block);
+    std::free(_writers->highest);
+}
+
+bool HeapAhead::written() const {
+    return !_writers || _writers->written == _writers->blocks.size();
 }
 
 }  // namespace engine
