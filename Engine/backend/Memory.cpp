@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -28,6 +28,7 @@ namespace {
 
 std::atomic<std::size_t> releases = 0;
 
+#if defined(__GLIBC__)
 // Below the size that is mapped apart, so that each comes from the heap and grows it.
 constexpr std::size_t block_bytes = large_block_bytes / 2;
 // More fault no faster: they wait for each other in the system.
@@ -39,6 +40,7 @@ void write_ahead(void* block, std::size_t bytes) {
     auto* const bytes_of = static_cast<volatile char*>(block);
     for (std::size_t at = 0; at < bytes; at += page) bytes_of[at] = 0;
 }
+#endif
 
 }  // namespace
 
