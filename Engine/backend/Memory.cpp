@@ -40,6 +40,54 @@ void write_ahead(void* block, std::size_t bytes) {
     auto* const bytes_of = static_cast<volatile char*>(block);
     for (std::size_t at = 0; at < bytes; at += page) bytes_of[at] = 0;
 }
+
+// Frees blocks, then hands the heap's free pages back, on a thread of its own.
+class Aside {
+public:
+    void free(std::vector<void*> blocks) {
+        const std::scoped_lock lock(_mutex);
+        _blocks.insert(_blocks.end(), blocks.begin(), blocks.end());
+        _asked.notify_one();
+    }
+    void trim() {
+        const std::scoped_lock lock(_mutex);
+        _trim = true;
+        _asked.notify_one();
+    }
+    // Until it has done what it was asked.
+    void finish() {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return _blocks.empty() && !_trim && !_busy; });
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable_any _asked;
+    std::condition_variable_any _idle;
+    std::vector<void*> _blocks;
+    bool _trim = false;
+    bool _busy = false;
+    std::jthread _thread{[this](const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_asked.wait(lock, stop, [this] { return !_blocks.empty() || _trim; })) {
+            const auto blocks = std::exchange(_blocks, {});
+            const bool trim = std::exchange(_trim, false);
+            _busy = true;
+            lock.unlock();
+            for (void* block : blocks) std::free(block);
+            if (trim) malloc_trim(0);
+            lock.lock();
+            _busy = false;
+            _idle.notify_all();
+        }
+    }};
+};
+
+Aside& aside() {
+    static Aside instance;
+    return instance;
+}
+
 #endif
 
 }  // namespace
@@ -47,6 +95,7 @@ void write_ahead(void* block, std::size_t bytes) {
 void release_free_memory() {
     ++releases;
 #if defined(__GLIBC__)
+    aside().finish();
     malloc_trim(0);
 #endif
 }
@@ -54,21 +103,7 @@ void release_free_memory() {
 void release_free_memory_aside() {
     ++releases;
 #if defined(__GLIBC__)
-    static std::mutex mutex;
-    static std::condition_variable_any asked;
-    static bool pending = false;
-    static std::jthread trimmer([](const std::stop_token& stop) {
-        std::unique_lock lock(mutex);
-        while (asked.wait(lock, stop, [] { return pending; })) {
-            pending = false;
-            lock.unlock();
-            malloc_trim(0);
-            lock.lock();
-        }
-    });
-    const std::scoped_lock lock(mutex);
-    pending = true;
-    asked.notify_one();
+    aside().trim();
 #endif
 }
 
@@ -122,10 +157,14 @@ HeapAhead::HeapAhead([[maybe_unused]] std::size_t bytes) {
 }
 
 HeapAhead::~HeapAhead() {
+#if defined(__GLIBC__)
     if (!_writers) return;
     _writers->threads.clear();
-    for (void* block : _writers->blocks) std::free(block);
-    std::free(_writers->highest);
+    // The highest last: freed, it takes what lies free beneath it back to the system, which takes a while.
+    std::erase(_writers->blocks, nullptr);
+    _writers->blocks.push_back(_writers->highest);
+    aside().free(std::move(_writers->blocks));
+#endif
 }
 
 bool HeapAhead::written() const {

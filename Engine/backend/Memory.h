@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// Hands the heap's free pages back to the system. It takes some milliseconds, about one for each five
-// megabytes handed back, which suits the end of a loading step or of a battle, after which much of what it
-// used lies free.
+// Hands the heap's free pages back to the system, once what was handed to the thread aside (below) is done.
+// It takes some milliseconds, about one for each five megabytes handed back, which suits the end of a loading
+// step or of a battle, after which much of what it used lies free.
 void release_free_memory();
 // The same on a thread of its own, for a frame that cannot wait for it; a frame that allocates meanwhile may
 // still wait for a part of it. Asked again before it has begun, it is done once.
@@ -27,9 +27,10 @@ void hand_back_large_blocks_when_freed();
 // textures. A page written for the first time costs the system a fault and its zeroing, which for a burst
 // of new blocks mapped apart takes longer than the filling itself. While one lives, the heap has grown by
 // that much, other threads write its pages ahead and free them as they go, and the blocks are carved from
-// those pages, whatever their size, rather than mapped apart. What is left of it stays free in the heap
-// until its pages are handed back (release_free_memory). Only the process's first thread allocates from the
-// heap that grows; on another it does nothing.
+// those pages, whatever their size, rather than mapped apart. As it ends, the blocks not yet written are
+// freed on the thread aside, the highest last, which hands back what lies free at the heap's top; what is
+// left free beneath goes back with the heap's other free pages. Only the process's first thread allocates
+// from the heap that grows; on another it does nothing.
 class HeapAhead {
 public:
     explicit HeapAhead(std::size_t bytes);

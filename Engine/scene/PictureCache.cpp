@@ -19,6 +19,12 @@ namespace {
 // The fractions of all of a texture.
 constexpr Rect whole_texture{{0, 0}, {1, 1}};
 
+// Of the heap's room for a change's textures (HeapAhead). Its threads write about a megabyte a millisecond,
+// and the first textures come some 100 ms after the change begins: what is not written by the time the frames
+// need it stays free, and goes back to the system in one piece as the change ends, which holds the heap for
+// tens of milliseconds while the frame waits to allocate.
+constexpr std::size_t most_room_bytes = std::size_t{256} << 20;
+
 // Pixels with their opacity noted, as a renderer needs it.
 std::pair<Bitmap, std::vector<std::uint16_t>> noted(Bitmap pixels) {
     Texture noting(std::move(pixels));
@@ -142,6 +148,13 @@ struct PictureCache::Replacing {
     std::condition_variable one_done;
     std::size_t done = 0;
 
+    // Towards more pixels, the heap's room for the textures made anew, written ahead of them; it goes after
+    // the discarder below has freed what it has. Towards fewer, the textures replaced free more than their
+    // replacements take, and their pages are handed back as the change goes on rather than all at its end.
+    std::optional<HeapAhead> room;
+    bool to_fewer_pixels = false;
+    bool freed_large = false;  // since the pages were last handed back
+
     // Frees pixels that the frames have put in on a thread of its own: unmapping a large block waits for
     // every core that runs a thread of the process, and the frame would wait with it.
     void discard(Bitmap pixels) {
@@ -162,12 +175,6 @@ struct PictureCache::Replacing {
             lock.lock();
         }
     }};
-    // Towards more pixels, the heap's room for the textures made anew, written ahead of them. Towards fewer,
-    // the textures replaced free more than their replacements take, and their pages are handed back as the
-    // change goes on rather than all at its end.
-    std::optional<HeapAhead> room;
-    bool to_fewer_pixels = false;
-    bool freed_large = false;            // since the pages were last handed back
     std::vector<std::jthread> decoders;  // last, so that they stop before what they work on goes
 };
 
@@ -491,7 +498,8 @@ void PictureCache::change_density(int density) {
     }
     replacing->to_fewer_pixels = density < before;
     // With a little to spare for the renderer's own rounding.
-    if (!replacing->to_fewer_pixels) replacing->room.emplace(new_bytes + new_bytes / 16);
+    if (!replacing->to_fewer_pixels)
+        replacing->room.emplace(std::min(new_bytes + new_bytes / 16, most_room_bytes));
     const auto decode = [&replacing = *replacing, density, prepare = _prepare](const std::stop_token& stop) {
         for (std::size_t at; !stop.stop_requested() && (at = replacing.next++) < replacing.rereads.size();) {
             Replacing::Reread& reread = replacing.rereads[at];
