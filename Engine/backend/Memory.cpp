@@ -14,15 +14,6 @@
 #include <unistd.h>
 #endif
 
-// AddressSanitizer allocates on its own, and keeps what is freed aside for a while.
-#if defined(__SANITIZE_ADDRESS__)
-#define NINEFOLD_ALLOCATES_APART
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NINEFOLD_ALLOCATES_APART
-#endif
-#endif
-
 namespace engine {
 namespace {
 
@@ -129,8 +120,8 @@ struct HeapAhead::Writers {
 };
 
 HeapAhead::HeapAhead([[maybe_unused]] std::size_t bytes) {
-#if defined(__GLIBC__) && !defined(NINEFOLD_ALLOCATES_APART)
-    if (bytes < block_bytes || gettid() != getpid()) return;
+#if defined(__GLIBC__)
+    if (!works_here || bytes < block_bytes || gettid() != getpid()) return;
     _writers = std::make_unique<Writers>();
     Writers& writers = *_writers;
     for (std::size_t made = 0; made < bytes; made += block_bytes) {

@@ -4,6 +4,15 @@
 #include <cstddef>
 #include <memory>
 
+// AddressSanitizer allocates on its own, and keeps what is freed aside for a while.
+#if defined(__SANITIZE_ADDRESS__)
+#define NINEFOLD_ALLOCATES_APART
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NINEFOLD_ALLOCATES_APART
+#endif
+#endif
+
 namespace engine {
 
 // Hands the heap's free pages back to the system, once what was handed to the thread aside (below) is done.
@@ -40,6 +49,13 @@ public:
 
     // Whether its pages have all been written.
     bool written() const;
+
+    // Where the heap is glibc's own.
+#if defined(__GLIBC__) && !defined(NINEFOLD_ALLOCATES_APART)
+    static constexpr bool works_here = true;
+#else
+    static constexpr bool works_here = false;
+#endif
 
 private:
     struct Writers;

@@ -10,14 +10,6 @@
 #include <thread>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define NINEFOLD_ALLOCATES_APART
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NINEFOLD_ALLOCATES_APART
-#endif
-#endif
-
 namespace engine {
 namespace {
 
@@ -55,9 +47,7 @@ void wait_until_written(const HeapAhead& room) {
 class HeapAheadTest : public testing::Test {
 protected:
     void SetUp() override {
-#if !defined(__GLIBC__) || defined(NINEFOLD_ALLOCATES_APART)
-        GTEST_SKIP() << "the heap here is not glibc's";
-#endif
+        if (!HeapAhead::works_here) GTEST_SKIP() << "the heap here is not glibc's";
         hand_back_large_blocks_when_freed();
     }
 };
