@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 #include <chrono>
@@ -30,6 +33,15 @@ double resident_mib() {
     long size = 0, resident = 0;
     statm >> size >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// What the heap has handed out and not yet had back, blocks mapped apart aside.
+std::size_t heap_in_use() {
+#if defined(__GLIBC__)
+    return mallinfo2().uordblks;
+#else
+    return 0;
+#endif
 }
 
 // As a renderer makes its textures and fills them: the page faults that it took.
@@ -79,6 +91,21 @@ TEST_F(HeapAheadTest, ItsPagesGoBackAfterwards) {
         faults_filling(used);
     }
     release_free_memory();
+    EXPECT_LT(resident_mib() - before_mib, 4);
+}
+
+// Cut short, as by a window that crosses back at once, one after another while the last one's blocks are
+// still being freed, a room leaves nothing behind.
+TEST_F(HeapAheadTest, ARoomCutShortLeavesNothingBehind) {
+    release_free_memory();
+    const std::size_t in_use = heap_in_use();
+    const double before_mib = resident_mib();
+    for (int room = 0; room < 3; ++room) {
+        const HeapAhead cut_short(blocks * block_bytes);
+        std::this_thread::sleep_for(std::chrono::milliseconds(room));
+    }
+    release_free_memory();
+    EXPECT_LT(heap_in_use(), in_use + block_bytes);
     EXPECT_LT(resident_mib() - before_mib, 4);
 }
 
