@@ -1,37 +1,55 @@
 #include "Engine/scene/Density.h"
 
-#include <array>
+#include <algorithm>
 
 namespace engine {
+namespace {
+
+// The mean of four pixels, alpha weighting the colours.
+Color mean_of(Color a, Color b, Color c, Color d) {
+    const int alpha = a.a + b.a + c.a + d.a;
+    if (alpha == 0) return colors::clear;
+    const auto opacity = static_cast<std::uint8_t>((alpha + 2) / 4);
+    // Where all four have the same alpha, as over most of a picture, the weights cancel: the same mean
+    // without a division.
+    if (a.a == b.a && a.a == c.a && a.a == d.a) {
+        return {static_cast<std::uint8_t>((a.r + b.r + c.r + d.r + 2) / 4),
+                static_cast<std::uint8_t>((a.g + b.g + c.g + d.g + 2) / 4),
+                static_cast<std::uint8_t>((a.b + b.b + c.b + d.b + 2) / 4), opacity};
+    }
+    const auto weighted = [&](auto channel) {
+        const int sum = a.*channel * a.a + b.*channel * b.a + c.*channel * c.a + d.*channel * d.a;
+        return static_cast<std::uint8_t>((sum + alpha / 2) / alpha);
+    };
+    return {weighted(&Color::r), weighted(&Color::g), weighted(&Color::b), opacity};
+}
+
+}  // namespace
 
 Bitmap at_density(Bitmap file, int density) {
     const int width = pixels_at(file.width, density);
     const int height = pixels_at(file.height, density);
     if (width == file.width && height == file.height) return file;
 
+    // Each file pixel becomes one, or each square of four: an odd last row or column is repeated.
     const int step = high_density / density;
-    const int count = step * step;
+    static_assert(high_density <= 2);
     Bitmap bitmap{width, height, std::vector(static_cast<std::size_t>(width) * height, colors::clear)};
     for (int y = 0; y < height; ++y) {
+        const Color* const top =
+            &file.pixels[static_cast<std::size_t>(std::min(y * step, file.height - 1)) * file.width];
+        const Color* const bottom =
+            &file.pixels[static_cast<std::size_t>(std::min(y * step + step - 1, file.height - 1)) *
+                         file.width];
+        Color* const row = &bitmap.pixels[static_cast<std::size_t>(y) * width];
         for (int x = 0; x < width; ++x) {
-            int alpha = 0;
-            std::array<int, 3> weighted{};
-            for (int dy = 0; dy < step; ++dy) {
-                const int row = std::min(y * step + dy, file.height - 1) * file.width;
-                for (int dx = 0; dx < step; ++dx) {
-                    const Color pixel = file.pixels[row + std::min(x * step + dx, file.width - 1)];
-                    const std::array<int, 3> channels{pixel.r, pixel.g, pixel.b};
-                    for (std::size_t channel = 0; channel < channels.size(); ++channel)
-                        weighted[channel] += channels[channel] * pixel.a;
-                    alpha += pixel.a;
-                }
+            const int left = std::min(x * step, file.width - 1);
+            if (step == 1) {
+                row[x] = top[left];
+                continue;
             }
-            if (alpha == 0) continue;
-            const auto mean = [&](std::size_t channel) {
-                return static_cast<std::uint8_t>((weighted[channel] + alpha / 2) / alpha);
-            };
-            bitmap.pixels[static_cast<std::size_t>(y) * width + x] = {
-                mean(0), mean(1), mean(2), static_cast<std::uint8_t>((alpha + count / 2) / count)};
+            const int right = std::min(left + 1, file.width - 1);
+            row[x] = mean_of(top[left], top[right], bottom[left], bottom[right]);
         }
     }
     return bitmap;

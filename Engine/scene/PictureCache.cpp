@@ -19,6 +19,12 @@ namespace {
 // The fractions of all of a texture.
 constexpr Rect whole_texture{{0, 0}, {1, 1}};
 
+// Of the heap's room for a change's textures (HeapAhead). Its threads write about a megabyte a millisecond,
+// and the first textures come some 100 ms after the change begins: what is not written by the time the frames
+// need it stays free, and goes back to the system in one piece as the change ends, which holds the heap for
+// tens of milliseconds while the frame waits to allocate.
+constexpr std::size_t most_room_bytes = std::size_t{256} << 20;
+
 // Pixels with their opacity noted, as a renderer needs it.
 std::pair<Bitmap, std::vector<std::uint16_t>> noted(Bitmap pixels) {
     Texture noting(std::move(pixels));
@@ -120,6 +126,34 @@ struct PictureCache::Replacing {
     std::vector<Reread> rereads;
     std::size_t left = 0;               // not yet taken
     std::atomic<std::size_t> next = 0;  // the first that no decoder has begun
+
+    // How many the decoders have done, for a frame that waits for the next.
+    void done_one() {
+        {
+            const std::scoped_lock lock(done_mutex);
+            ++done;
+        }
+        one_done.notify_all();
+    }
+    std::size_t done_count() {
+        const std::scoped_lock lock(done_mutex);
+        return done;
+    }
+    // Whether more than `seen` were done before that time.
+    bool wait_for_more_than(std::size_t seen, std::chrono::steady_clock::time_point until) {
+        std::unique_lock lock(done_mutex);
+        return one_done.wait_until(lock, until, [&] { return done > seen; });
+    }
+    std::mutex done_mutex;
+    std::condition_variable one_done;
+    std::size_t done = 0;
+
+    // Towards more pixels, the heap's room for the textures made anew, written ahead of them; it goes after
+    // the discarder below has freed what it has. Towards fewer, the textures replaced free more than their
+    // replacements take, and their pages are handed back as the change goes on rather than all at its end.
+    std::optional<HeapAhead> room;
+    bool to_fewer_pixels = false;
+    bool freed_large = false;  // since the pages were last handed back
 
     // Frees pixels that the frames have put in on a thread of its own: unmapping a large block waits for
     // every core that runs a thread of the process, and the frame would wait with it.
@@ -444,6 +478,28 @@ void PictureCache::change_density(int density) {
     });
     for (Replacing::Reread& reread : replacing->rereads) reread.pixels = reread.decoded.get_future();
     replacing->left = replacing->rereads.size();
+    // What the new textures weigh: each texture read again, the variants cut with it, and its sharper parts.
+    std::size_t new_bytes = 0;
+    const auto add_texture = [&](const std::weak_ptr<Texture>& held, const std::vector<Rect>& part_uvs) {
+        const std::shared_ptr<Texture> texture = held.lock();
+        if (!texture) return;
+        const auto pixels_of = [&](int side, int at) { return static_cast<std::size_t>(side) * at / before; };
+        const Bitmap& old = texture->bitmap;
+        new_bytes += sizeof(Color) * pixels_of(old.width, density) * pixels_of(old.height, density);
+        for (const Rect& uv : part_uvs) {
+            new_bytes += static_cast<std::size_t>(sizeof(Color) * uv.size.width * uv.size.height *
+                                                  pixels_of(old.width, high_density) *
+                                                  pixels_of(old.height, high_density));
+        }
+    };
+    for (const Replacing::Reread& reread : replacing->rereads) {
+        add_texture(reread.texture, reread.part_uvs);
+        for (const auto& [variant, derived] : reread.variants) add_texture(variant, {});
+    }
+    replacing->to_fewer_pixels = density < before;
+    // With a little to spare for the renderer's own rounding.
+    if (!replacing->to_fewer_pixels)
+        replacing->room.emplace(std::min(new_bytes + new_bytes / 16, most_room_bytes));
     const auto decode = [&replacing = *replacing, density, prepare = _prepare](const std::stop_token& stop) {
         for (std::size_t at; !stop.stop_requested() && (at = replacing.next++) < replacing.rereads.size();) {
             Replacing::Reread& reread = replacing.rereads[at];
@@ -451,6 +507,7 @@ void PictureCache::change_density(int density) {
             auto bitmap = bytes ? decode_image(*bytes) : std::nullopt;
             if (!bitmap) {
                 reread.decoded.set_value(std::nullopt);
+                replacing.done_one();
                 continue;
             }
             Replacing::Decoded decoded;
@@ -477,6 +534,7 @@ void PictureCache::change_density(int density) {
                 decoded.prepared = true;
             }
             reread.decoded.set_value(std::move(decoded));
+            replacing.done_one();
         }
     };
     // Half the cores. The frames' putting in bounds the change, and more decoders only take cores from the
@@ -488,16 +546,27 @@ void PictureCache::change_density(int density) {
 
 void PictureCache::replace_ready(std::chrono::steady_clock::duration budget) {
     if (!_replacing) return;
+    // The renderer has let go of them by now.
+    if (std::exchange(_replacing->freed_large, false)) release_free_memory_aside();
     const auto start = std::chrono::steady_clock::now();
-    const auto spent = [&] { return std::chrono::steady_clock::now() - start >= budget; };
-    for (std::size_t at = 0; at < _replacing->rereads.size(); ++at) {
-        const Replacing::Reread& reread = _replacing->rereads[at];
-        if (reread.taken || !reread.ready()) continue;
-        // A large texture a band at a time, at least one a frame.
-        bool whole = _fill_band(at);
-        while (!whole && !spent()) whole = _fill_band(at);
-        if (whole) _take_replacement(at);
-        if (spent()) break;
+    const auto until = start + budget;
+    const auto spent = [&] { return std::chrono::steady_clock::now() >= until; };
+    // What is ready, then, while the share lasts, what the decoders finish meanwhile: a frame that finds
+    // nothing ready waits for it within its share, as it would wait for the display's next refresh.
+    while (_replacing->left > 0) {
+        const std::size_t done = _replacing->done_count();
+        bool put_in = false;
+        for (std::size_t at = 0; at < _replacing->rereads.size(); ++at) {
+            const Replacing::Reread& reread = _replacing->rereads[at];
+            if (reread.taken || !reread.ready()) continue;
+            // A large texture a band at a time, at least one a frame.
+            bool whole = _fill_band(at);
+            while (!whole && !spent()) whole = _fill_band(at);
+            if (whole) _take_replacement(at);
+            put_in = true;
+            if (spent()) break;
+        }
+        if (spent() || (!put_in && !_replacing->wait_for_more_than(done, until))) break;
     }
     _end_replacing_if_done();
 }
@@ -556,6 +625,10 @@ void PictureCache::_take_replacement(std::size_t at) {
         log::error("cannot read the picture ", source.file, " again");
         return;
     }
+    const Bitmap& old = texture->bitmap;
+    _replacing->freed_large = _replacing->freed_large || (_replacing->to_fewer_pixels &&
+                                                          sizeof(Color) * old.width * old.height >=
+                                                              static_cast<std::size_t>(large_block_bytes));
     // The parts of a texture at the files' density would be as dense as it is; at one pixel a point they are
     // made again from the file's pixels.
     const auto remake = [&](const std::shared_ptr<Texture>& remade, const Source& as) {
@@ -618,7 +691,7 @@ void PictureCache::_end_replacing_if_done() {
     }
     _trim_released();
     // What the decoding and the textures of the other density used lies free.
-    release_free_memory();
+    release_free_memory_aside();
 }
 
 std::optional<PictureCache::Released> PictureCache::_take_released(std::string_view file, bool is_sheet) {

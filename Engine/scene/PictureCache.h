@@ -67,10 +67,11 @@ public:
     // whose new pixels are ready, so that a frame goes on while the rest are decoded. A change while another
     // is under way starts over from the textures as they stand.
     void change_density(int density);
-    // Replaces textures whose pixels are ready until that much time has passed, at least one if any is ready.
-    // A window gives it `replacing_per_frame` of each frame. A texture of more than `band_bytes` is given
-    // its pixels a band of rows of that weight at a time, over as many frames as it takes, and takes its
-    // old pixels' place only when it is whole: no frame bears a large texture in one piece.
+    // Replaces textures whose pixels are ready until that much time has passed, at least one if any is ready,
+    // and while time is left waits for the decoders to ready more. A window gives it `replacing_per_frame` of
+    // each frame. A texture of more than `band_bytes` is given its pixels a band of rows of that weight at a
+    // time, over as many frames as it takes, and takes its old pixels' place only when it is whole: no frame
+    // bears a large texture in one piece.
     static constexpr std::chrono::milliseconds replacing_per_frame{8};
     static constexpr std::size_t band_bytes = 1 << 20;
     void replace_ready(std::chrono::steady_clock::duration budget);

@@ -33,6 +33,10 @@ TEST(DensityTest, HalvingAveragesSquaresWithAlphaWeightingTheColours) {
         4, 2, {red, colors::clear, blue, blue, red.faded(0.5f), colors::clear, blue, colors::white}};
     EXPECT_THAT(at_density(file, low_density).pixels,
                 testing::ElementsAre(Color{200, 0, 0, 96}, Color{64, 64, 214}));
+    // Four of one alpha weigh alike.
+    const Bitmap translucent{
+        2, 2, {{200, 0, 0, 128}, {0, 0, 200, 128}, {255, 255, 255, 128}, {0, 0, 0, 128}}};
+    EXPECT_THAT(at_density(translucent, low_density).pixels, testing::ElementsAre(Color{114, 64, 114, 128}));
 
     // An odd last column is repeated: at the low density it stands alone, at the high one it is doubled.
     const Bitmap odd{3, 1, {red, colors::white, blue}};
