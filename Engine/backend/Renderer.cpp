@@ -311,7 +311,7 @@ void Renderer::_draw_batches(const DrawList& list, const PixelRect* region,
         if (region) clip = clip.intersection(*region);
         if (clip.is_empty()) continue;
         SDL_Texture* const texture = batch.texture ? upload(*batch.texture) : nullptr;
-        if ((batch.texture && !texture) || clip.is_empty()) continue;
+        if (batch.texture && !texture) continue;
 
         // Premultiplied, an opaque source blended over anything is itself; not blending spares the rasteriser
         // reading what lies beneath, and lets it drop what it had to draw there before.

@@ -314,6 +314,12 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
     for (int y = 8; y < 56; ++y) std::fill_n(&ring.pixels[y * 64 + 8], 48, colors::clear);
     Image& turned = add_image(std::move(ring), {400, 450});
     turned.set_scale(24).set_rotation(30);
+    // Clear about a middle that begins and ends at the edges of blocks, drawn 8 pixels a texel: each batch is
+    // drawn only where it can change a pixel, and filtering spreads the middle half a texel further.
+    Bitmap hill{32, 32, std::vector(32 * 32, colors::clear)};
+    for (int y = 8; y < 24; ++y) std::fill_n(&hill.pixels[y * 32 + 8], 16, red);
+    Image& large = add_image(std::move(hill), {800, 330});
+    large.set_scale(32);
     std::shared_ptr<Node> popup;
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
@@ -340,6 +346,10 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
              turned.set_position({400.4f, 450.3f});
          }},
         {"and faded", [&] { turned.set_opacity(200); }},
+        {"a large picture clear about its middle moved by a fraction",
+         [&] {
+             large.set_position({800.6f, 330.3f});
+         }},
         {"a move seen through a hole in what lies above",
          [&] {
              behind_hole.set_position({102, 401});
@@ -358,6 +368,13 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
          }},
         {"a texture's pixels replaced",
          [&] { sprite.picture().texture->replace(framed(colors::black, colors::white)); }},
+        // As the picture cache gives them, with their opacity noted as they were decoded.
+        {"new pixels for the large picture, clear elsewhere",
+         [&] {
+             Texture& texture = *large.picture().texture;
+             texture.replace(framed(red, colors::clear));
+             DamageTracker::note_opacity(texture);
+         }},
         {"a clip that moves",
          [&] {
              clipper.set_position({620, 480});

@@ -179,7 +179,7 @@ TEST_F(DamageTest, ATextureWhosePixelsChangedIsDamagedWhereverItIsDrawn) {
 TEST_F(DamageTest, AQuadLeavesAloneTheTilesWhereItsTextureIsClear) {
     Bitmap bitmap{16, 16, std::vector(16 * 16, colors::clear)};
     for (int y = 0; y < 16; ++y) std::fill_n(&bitmap.pixels[y * 16 + 4], 4, colors::white);
-    const auto band = std::make_shared<Texture>(std::move(bitmap));
+    auto band = std::make_shared<Texture>(bitmap);
     DamageTracker::note_opacity(*band);
     const auto compare_band = [&](Color tint, Rect uv) -> const Damage& {
         list.begin({{}, design_size});
@@ -201,6 +201,15 @@ TEST_F(DamageTest, AQuadLeavesAloneTheTilesWhereItsTextureIsClear) {
         EXPECT_EQ(damaged_columns(compare_band(colors::white.faded(0.5f), uv)), expected)
             << "mirrored: " << (uv.size.width < 0);
     }
+
+    // Its opacity noted only after its first comparison, as a texture's first upload notes it: what it spares
+    // is asked again then, though it stands where it stood.
+    const Rect whole{{0, 0}, {1, 1}};
+    band = std::make_shared<Texture>(bitmap);
+    compare_band(colors::white.faded(0.5f), whole);
+    DamageTracker::note_opacity(*band);
+    compare_band(colors::white.faded(0.5f), whole);
+    EXPECT_EQ(damaged_columns(compare_band(colors::white.faded(0.25f), whole)), (std::vector{0, 1, 2}));
 }
 
 // Drawn without blending, a batch must hide all beneath it: filtering at its edges mixes in any clear pixel
