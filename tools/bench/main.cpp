@@ -2,7 +2,9 @@
 
 #include <ctime>
 #include <exception>
+#include <functional>
 #include <iostream>
+#include <span>
 
 #include "Classes/model/Player.h"
 #include "Engine/backend/Application.h"
@@ -62,6 +64,27 @@ double percentile(std::vector<double> values, int percent) {
     return *place;
 }
 
+// A frame's own work in its three parts, in milliseconds of processor time.
+struct OwnWork {
+    double update = 0;
+    double list = 0;
+    double comparison = 0;
+
+    double total() const { return update + list + comparison; }
+};
+
+// The mean of each part over the frames given.
+OwnWork mean(std::span<const OwnWork> frames) {
+    OwnWork sum;
+    for (const OwnWork& frame : frames) {
+        sum.update += frame.update;
+        sum.list += frame.list;
+        sum.comparison += frame.comparison;
+    }
+    const double count = static_cast<double>(std::max<std::size_t>(1, frames.size()));
+    return {sum.update / count, sum.list / count, sum.comparison / count};
+}
+
 // Unlike real time, it stands still while the machine runs something else.
 double thread_milliseconds() {
     timespec time{};
@@ -97,7 +120,7 @@ public:
     void measure(const BenchScene& subject, benchmark::State& state) {
         _show(subject);
         for (int frame = 0; frame < warm_up_frames; ++frame) _time_frame();
-        _own_work_ms.clear();
+        _own_work.clear();
 
         const std::size_t glyphs_before = GlyphAtlas::instance().rasterised_count();
         const std::size_t reads_before = files_read();
@@ -109,10 +132,21 @@ public:
         }
         // Other work on the machine disturbs single frames, but hardly the median.
         Result& result = _results[&subject] = {
-            ratios.empty() ? 0 : percentile(std::move(ratios), 50), percentile(_own_work_ms, 99),
+            ratios.empty() ? 0 : percentile(std::move(ratios), 50), _own_work_p99(),
             GlyphAtlas::instance().rasterised_count() - glyphs_before, files_read() - reads_before};
+        // Where the slowest frames' time goes, beside the average frame's: they are the busiest.
+        const OwnWork average = mean(_own_work);
+        std::ranges::sort(_own_work, std::greater{}, &OwnWork::total);
+        const OwnWork slowest =
+            mean(std::span(_own_work).first(std::max<std::size_t>(1, _own_work.size() / 50)));
         state.counters = {{"times_bare", result.times_bare},
                           {"own_work_ms_p99", result.own_work_ms},
+                          {"update_ms", average.update},
+                          {"list_ms", average.list},
+                          {"comparison_ms", average.comparison},
+                          {"slowest_update_ms", slowest.update},
+                          {"slowest_list_ms", slowest.list},
+                          {"slowest_comparison_ms", slowest.comparison},
                           {"batches", static_cast<double>(_list.batches().size())},
                           {"glyphs_made", static_cast<double>(result.glyphs_made)},
                           {"files_read", static_cast<double>(result.files_read)}};
@@ -198,7 +232,7 @@ public:
         subject.screen.empty() ? driver::return_to_hub(_game) : driver::open_sample(_game, subject.screen);
         for (long frame = 0; frame < std::lround(settling_seconds * frames_per_second); ++frame)
             _time_frame();
-        _own_work_ms.clear();
+        _own_work.clear();
         std::vector<double> percents;
         for (auto _ : state) {
             const double start = process_milliseconds();
@@ -208,7 +242,7 @@ public:
             state.SetIterationTime(1);
         }
         const double percent = percentile(std::move(percents), 50);
-        state.counters = {{"percent_of_a_core", percent}, {"own_work_ms_p99", percentile(_own_work_ms, 99)}};
+        state.counters = {{"percent_of_a_core", percent}, {"own_work_ms_p99", _own_work_p99()}};
         if (!_counted_only && subject.most_percent && percent > *subject.most_percent) {
             _over(concat("at rest on ", subject.screen), concat(percent, "% of a core"),
                   concat(*subject.most_percent, "%"));
@@ -360,7 +394,7 @@ private:
             _sign_in_once();
             driver::return_to_hub(_game);
             _game.wait(1);
-            _own_work_ms.clear();
+            _own_work.clear();
             return;
         }
         // The scene before leaves first, since it drops what it had loaded.
@@ -369,7 +403,7 @@ private:
         const auto scene = make<Scene>();
         subject.fill(*scene);
         Director::instance().replace_scene(scene);
-        _own_work_ms.clear();
+        _own_work.clear();
     }
 
     void _play_battle(const FightRecord& record) {
@@ -395,10 +429,19 @@ private:
 
     // The comparison with the frame before is part of it; the sandbox's catching up, a server's work, is not.
     const Damage& _do_own_work() {
-        _update_and_list();
+        _game.frame();
+        const double updated = thread_milliseconds();
+        _draw_list();
+        const double listed = thread_milliseconds();
         const Damage& damage = _damage.compare(_list, design_width, design_height);
-        _own_work_ms.push_back(thread_milliseconds() - _frame_start_ms);
+        _own_work.push_back({updated - _frame_start_ms, listed - updated, thread_milliseconds() - listed});
         return damage;
+    }
+
+    double _own_work_p99() const {
+        std::vector<double> milliseconds;
+        for (const OwnWork& frame : _own_work) milliseconds.push_back(frame.total());
+        return percentile(std::move(milliseconds), 99);
     }
 
     // In real time: the engine's clock is the harness's.
@@ -411,6 +454,10 @@ private:
 
     void _update_and_list() {
         _game.frame();
+        _draw_list();
+    }
+
+    void _draw_list() {
         _list.begin({{}, design_size});
         Director::instance().draw(_list);
     }
@@ -457,7 +504,7 @@ private:
     bool _signed_in = false;
     DrawList _list;
     DamageTracker _damage;
-    std::vector<double> _own_work_ms;  // of each frame
+    std::vector<OwnWork> _own_work;  // of each frame
     std::map<const BenchScene*, Result> _results;
     std::map<const BenchOpening*, bool> _slow_openings;
 };
