@@ -52,5 +52,28 @@ TEST(DensityTest, HalvingAveragesSquaresWithAlphaWeightingTheColours) {
     EXPECT_EQ(at_density(file, high_density).pixels, file.pixels);
 }
 
+TEST(DensityTest, PixelsAreHalvedOrCopiedStraightFromADecodersPaddedRows) {
+    // Three by three, in rows of five whose last two pixels are no part of the picture.
+    constexpr Color pad{1, 2, 3, 4};
+    std::vector<Color> rows(15, pad);
+    Bitmap file{3, 3};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Color pixel{static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(90 * y), 200,
+                              static_cast<std::uint8_t>(x == y ? 255 : 100 + 40 * x)};
+            rows[5 * y + x] = pixel;
+            file.pixels.push_back(pixel);
+        }
+    }
+    for (const int density : {low_density, high_density}) {
+        const Bitmap from_rows = at_density(PixelRows{rows.data(), 3, 3, 5}, density);
+        const Bitmap from_file = at_density(file, density);
+        EXPECT_EQ(from_rows.width, from_file.width) << density;
+        EXPECT_EQ(from_rows.height, from_file.height) << density;
+        EXPECT_EQ(from_rows.pixels, from_file.pixels) << density;
+        EXPECT_THAT(from_rows.pixels, testing::Not(testing::Contains(pad))) << density;
+    }
+}
+
 }  // namespace
 }  // namespace engine
