@@ -15,8 +15,10 @@ bool decode_image(std::string_view bytes, const std::function<void(const PixelRo
     sdl::Surface surface(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (!surface) return false;
-    // A JPEG's three bytes a pixel are widened here in one pass, rather than into another surface first.
-    if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
+    // Three bytes a pixel, as a JPEG's or an opaque PNG's, are widened here in one pass rather than into
+    // another surface first. A colour key, from a PNG's one transparent colour, is left to the conversion,
+    // which makes that colour clear.
+    if (surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get())) {
         const int width = surface->w, height = surface->h;
         std::vector<Color> pixels;
         pixels.reserve(static_cast<std::size_t>(width) * height);
