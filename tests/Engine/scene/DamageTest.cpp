@@ -174,8 +174,6 @@ TEST_F(DamageTest, ATextureWhosePixelsChangedIsDamagedWhereverItIsDrawn) {
     EXPECT_EQ(area(compare({}).regions), width * height) << "until it is uploaded";
 }
 
-// Clear but for columns 4 to 7 of 16, which end at the edge of a block: drawn 8 pixels a texel from x = -2,
-// they end at x = 62, and filtering carries them to x = 66, into the third column of tiles.
 TEST_F(DamageTest, ABlocksOpacityIsNotedFromAnyOfItsRows) {
     // Blocks of 8 pixels, two a side. The upper left is opaque in its first row and has a clear pixel lower
     // down; the upper right is clear in its first row and has an opaque pixel lower down; the lower two
@@ -194,6 +192,8 @@ TEST_F(DamageTest, ABlocksOpacityIsNotedFromAnyOfItsRows) {
                                                            0, 0, 0, 0, 1, 2, 0, 2, 4));
 }
 
+// Clear but for columns 4 to 7 of 16, which end at the edge of a block: drawn 8 pixels a texel from x = -2,
+// they end at x = 62, and filtering carries them to x = 66, into the third column of tiles.
 TEST_F(DamageTest, AQuadLeavesAloneTheTilesWhereItsTextureIsClear) {
     Bitmap bitmap{16, 16, std::vector(16 * 16, colors::clear)};
     for (int y = 0; y < 16; ++y) std::fill_n(&bitmap.pixels[y * 16 + 4], 4, colors::white);
