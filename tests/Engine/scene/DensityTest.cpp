@@ -38,17 +38,18 @@ TEST(DensityTest, HalvingAveragesSquaresWithAlphaWeightingTheColours) {
         2, 2, {{200, 0, 0, 128}, {0, 0, 200, 128}, {255, 255, 255, 128}, {0, 0, 0, 128}}};
     EXPECT_THAT(at_density(translucent, low_density).pixels, testing::ElementsAre(Color{114, 64, 114, 128}));
 
-    // An odd last column is repeated: at the low density it stands alone, at the high one it is doubled.
-    const Bitmap odd{3, 1, {red, colors::white, blue}};
+    // An odd last column is repeated: at the low density it stands alone, still averaged with the row below,
+    // and at the high one it is doubled.
+    const Bitmap odd{3, 2, {red, colors::white, blue, red, colors::white, colors::white}};
     const Bitmap low = at_density(odd, low_density);
     EXPECT_EQ(low.width, 2);
     EXPECT_EQ(low.height, 1);
-    EXPECT_THAT(low.pixels, testing::ElementsAre(Color{228, 128, 128}, blue));
+    EXPECT_THAT(low.pixels, testing::ElementsAre(Color{228, 128, 128}, Color{128, 128, 228}));
     const Bitmap high = at_density(odd, high_density);
     EXPECT_EQ(high.width, 4);
     EXPECT_EQ(high.height, 2);
-    EXPECT_THAT(high.pixels,
-                testing::ElementsAre(red, colors::white, blue, blue, red, colors::white, blue, blue));
+    EXPECT_THAT(high.pixels, testing::ElementsAre(red, colors::white, blue, blue, red, colors::white,
+                                                  colors::white, colors::white));
     EXPECT_EQ(at_density(file, high_density).pixels, file.pixels);
 }
 
