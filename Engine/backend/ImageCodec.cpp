@@ -4,23 +4,52 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "Engine/backend/Sdl.h"
 
 namespace engine {
 
-std::optional<Bitmap> decode_image(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
+bool decode_image(std::string_view bytes, const std::function<void(const PixelRows&)>& use) {
+    if (bytes.empty()) return false;
     sdl::Surface surface(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return false;
+    // Three bytes a pixel, as a JPEG's or an opaque PNG's, are widened here in one pass rather than into
+    // another surface first. A colour key, from a PNG's one transparent colour, is left to the conversion,
+    // which makes that colour clear.
+    if (surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get())) {
+        const int width = surface->w, height = surface->h;
+        std::vector<Color> pixels;
+        pixels.reserve(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            const auto* const row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < width; ++x) pixels.push_back({row[3 * x], row[3 * x + 1], row[3 * x + 2]});
+        }
+        surface.reset();
+        use({pixels.data(), width, height, width});
+        return true;
     }
-    if (!surface) return std::nullopt;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!surface) return false;
+    }
+    use({static_cast<const Color*>(surface->pixels), surface->w, surface->h,
+         surface->pitch / static_cast<int>(sizeof(Color))});
+    return true;
+}
 
-    // Rows of four-byte pixels need no padding.
-    const auto* const first = static_cast<const Color*>(surface->pixels);
-    return Bitmap{surface->w, surface->h, {first, first + static_cast<std::size_t>(surface->w) * surface->h}};
+std::optional<Bitmap> decode_image(std::string_view bytes) {
+    std::optional<Bitmap> bitmap;
+    decode_image(bytes, [&bitmap](const PixelRows& file) {
+        bitmap = Bitmap{file.width, file.height};
+        bitmap->pixels.reserve(static_cast<std::size_t>(file.width) * file.height);
+        for (int y = 0; y < file.height; ++y) {
+            const Color* const row = file.first + y * file.stride;
+            bitmap->pixels.insert(bitmap->pixels.end(), row, row + file.width);
+        }
+    });
+    return bitmap;
 }
 
 std::optional<Bitmap> measure_png(std::string_view bytes) {

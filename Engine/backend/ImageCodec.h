@@ -2,13 +2,19 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
+#include "Engine/scene/Density.h"
 #include "Engine/scene/Texture.h"
 
 namespace engine {
 
+// Hands `use` the file's pixels while the decoder holds them, so that they are copied or halved straight from
+// its rows (at_density); whether the bytes were a picture.
+bool decode_image(std::string_view bytes, const std::function<void(const PixelRows&)>& use);
+// A copy of them.
 std::optional<Bitmap> decode_image(std::string_view bytes);
 // The size alone, without pixels. Nothing for what is no PNG, or one cut short.
 std::optional<Bitmap> measure_png(std::string_view bytes);

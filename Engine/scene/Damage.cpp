@@ -526,25 +526,34 @@ void DamageTracker::note_opacity(Texture& texture) {
     const auto at = [&counts, columns](std::size_t kind, int row, int column) -> std::uint16_t& {
         return counts[kind + static_cast<std::size_t>(row) * (columns + 1) + column];
     };
+    // One pass, a row of each block at a time: only the blocks whose answers are not yet known are read, and
+    // a block's alphas are folded together without a branch, which the compiler does several at once.
+    const int shift = std::countr_zero(static_cast<unsigned>(block));
     bool is_opaque_all_over = true;
     for (int y = 0; y < bitmap.height; ++y) {
         const Color* const row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (row[x].a == 255) continue;
-            at(0, y / block + 1, x / block + 1) = 1;
-            is_opaque_all_over = false;
+        for (int column = 0; column < columns; ++column) {
+            std::uint16_t& not_opaque = at(0, (y >> shift) + 1, column + 1);
+            std::uint16_t& not_clear = at(table, (y >> shift) + 1, column + 1);
+            if (not_opaque != 0 && not_clear != 0) continue;
+            const int first = column << shift;
+            const int end = std::min(first + block, bitmap.width);
+            std::uint8_t all = 255, any = 0;
+            for (int x = first; x < end; ++x) {
+                all &= row[x].a;
+                any |= row[x].a;
+            }
+            if (all != 255) {
+                not_opaque = 1;
+                is_opaque_all_over = false;
+            }
+            if (any != 0) not_clear = 1;
         }
     }
     // One count stands for a texture that is opaque all over, which most questions are about.
     if (is_opaque_all_over) {
         counts.assign(1, 0);
         return;
-    }
-    for (int y = 0; y < bitmap.height; ++y) {
-        const Color* const row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (row[x].a != 0) at(table, y / block + 1, x / block + 1) = 1;
-        }
     }
     for (const std::size_t kind : {std::size_t{0}, table}) {
         for (int row = 1; row <= rows; ++row) {

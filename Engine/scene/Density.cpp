@@ -26,33 +26,44 @@ Color mean_of(Color a, Color b, Color c, Color d) {
 
 }  // namespace
 
-Bitmap at_density(Bitmap file, int density) {
+Bitmap at_density(const PixelRows& file, int density) {
     const int width = pixels_at(file.width, density);
     const int height = pixels_at(file.height, density);
-    if (width == file.width && height == file.height) return file;
-
+    const auto row_of = [&file](int y) { return file.first + std::min(y, file.height - 1) * file.stride; };
+    // Written row by row rather than made and then overwritten: a large bitmap is then touched once.
+    Bitmap bitmap{width, height};
+    bitmap.pixels.reserve(static_cast<std::size_t>(width) * height);
     // Each file pixel becomes one, or each square of four: an odd last row or column is repeated.
-    const int step = high_density / density;
-    static_assert(high_density <= 2);
-    Bitmap bitmap{width, height, std::vector(static_cast<std::size_t>(width) * height, colors::clear)};
-    for (int y = 0; y < height; ++y) {
-        const Color* const top =
-            &file.pixels[static_cast<std::size_t>(std::min(y * step, file.height - 1)) * file.width];
-        const Color* const bottom =
-            &file.pixels[static_cast<std::size_t>(std::min(y * step + step - 1, file.height - 1)) *
-                         file.width];
-        Color* const row = &bitmap.pixels[static_cast<std::size_t>(y) * width];
-        for (int x = 0; x < width; ++x) {
-            const int left = std::min(x * step, file.width - 1);
-            if (step == 1) {
-                row[x] = top[left];
-                continue;
-            }
-            const int right = std::min(left + 1, file.width - 1);
-            row[x] = mean_of(top[left], top[right], bottom[left], bottom[right]);
+    static_assert(high_density == 2 * low_density && low_density == 1);
+    if (density == high_density) {
+        for (int y = 0; y < height; ++y) {
+            const Color* const row = row_of(y);
+            bitmap.pixels.insert(bitmap.pixels.end(), row, row + file.width);
+            if (width > file.width) bitmap.pixels.push_back(row[file.width - 1]);
         }
+        return bitmap;
+    }
+    // Of the file's columns, those that pair with the next.
+    const int pairs = file.width / 2;
+    std::vector<Color> line(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        const Color* const top = row_of(2 * y);
+        const Color* const bottom = row_of(2 * y + 1);
+        for (int x = 0; x < pairs; ++x)
+            line[x] = mean_of(top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]);
+        if (pairs < width) {
+            const int last = file.width - 1;
+            line[pairs] = mean_of(top[last], top[last], bottom[last], bottom[last]);
+        }
+        bitmap.pixels.insert(bitmap.pixels.end(), line.begin(), line.end());
     }
     return bitmap;
+}
+
+Bitmap at_density(Bitmap file, int density) {
+    if (pixels_at(file.width, density) == file.width && pixels_at(file.height, density) == file.height)
+        return file;
+    return at_density(rows_of(file), density);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // picture files hold. Three quarters of a file's pixels are never shown in a window of one pixel a point.
 #pragma once
 
+#include <cstddef>
+
 #include "Engine/scene/Texture.h"
 
 namespace engine {
@@ -21,8 +23,22 @@ constexpr int pixels_at(int file_pixels, int density) {
     return (file_pixels + high_density - 1) / high_density * density;
 }
 
+// Rows of pixels that another holds, as a decoder does: `stride` pixels from the start of one to the next.
+struct PixelRows {
+    const Color* first = nullptr;
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t stride = 0;
+};
+
+inline PixelRows rows_of(const Bitmap& bitmap) {
+    return {bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width};
+}
+
 // A picture file's pixels at a density. At the low one each square of four becomes one, averaged as the
 // renderer filters, with alpha weighting the colours. An odd last row or column is repeated.
+Bitmap at_density(const PixelRows& file, int density);
+// A bitmap that is already of that size is kept as it is.
 Bitmap at_density(Bitmap file, int density);
 
 }  // namespace engine

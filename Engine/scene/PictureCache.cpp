@@ -221,17 +221,21 @@ Picture PictureCache::_load(std::string_view file) {
         _undecoded[picture.texture] = {std::string(file), std::move(*bytes)};
         return picture;
     }
-    auto bitmap = decode_image(*bytes);
-    if (!bitmap) {
+    const auto known = _known_parts.find(parts_key(source));
+    const bool with_parts = _density == low_density && known != _known_parts.end();
+    // At the cache's density, or at the files' for its parts.
+    Bitmap bitmap;
+    Size size;
+    if (!decode_image(*bytes, [&](const PixelRows& pixels) {
+            size = {pixels.width / pixels_per_point, pixels.height / pixels_per_point};
+            bitmap = at_density(pixels, with_parts ? high_density : _density);
+        })) {
         log::error("malformed picture ", file);
         return {};
     }
-    const Size size{bitmap->width / pixels_per_point, bitmap->height / pixels_per_point};
-    const auto known = _known_parts.find(parts_key(source));
-    if (_density != low_density || known == _known_parts.end())
-        return _whole_picture(at_density(std::move(*bitmap), _density), size, source);
-    const Bitmap dense = at_density(std::move(*bitmap), high_density);
-    Picture picture = _whole_picture(at_density(dense, _density), size, source);
+    if (!with_parts) return _whole_picture(std::move(bitmap), size, source);
+    const Bitmap dense = std::move(bitmap);
+    Picture picture = _whole_picture(at_density(rows_of(dense), _density), size, source);
     _make_parts(picture.texture, dense, known->second);
     return picture;
 }
@@ -239,9 +243,11 @@ Picture PictureCache::_load(std::string_view file) {
 void PictureCache::_decode(const std::shared_ptr<Texture>& texture) {
     const auto entry = _undecoded.extract(texture);
     if (!entry) return;
-    auto bitmap = decode_image(entry.mapped().bytes);
-    if (!bitmap) log::error("malformed picture ", entry.mapped().file);
-    texture->bitmap = bitmap ? at_density(std::move(*bitmap), _density) : Bitmap{1, 1, {colors::clear}};
+    if (!decode_image(entry.mapped().bytes,
+                      [&](const PixelRows& pixels) { texture->bitmap = at_density(pixels, _density); })) {
+        log::error("malformed picture ", entry.mapped().file);
+        texture->bitmap = {1, 1, {colors::clear}};
+    }
 }
 
 Picture PictureCache::_whole_picture(Bitmap bitmap, Size size, Source source) {
@@ -504,19 +510,23 @@ void PictureCache::change_density(int density) {
         for (std::size_t at; !stop.stop_requested() && (at = replacing.next++) < replacing.rereads.size();) {
             Replacing::Reread& reread = replacing.rereads[at];
             const auto bytes = reread.path ? read_file(*reread.path) : std::nullopt;
-            auto bitmap = bytes ? decode_image(*bytes) : std::nullopt;
-            if (!bitmap) {
+            // Halved, if need be, as it is decoded, unless its pixels at the files' density are wanted too.
+            const bool whole_only = reread.part_uvs.empty() && !reread.keeps_dense;
+            Bitmap bitmap;
+            if (!bytes || !decode_image(*bytes, [&](const PixelRows& pixels) {
+                    bitmap = at_density(pixels, whole_only ? density : high_density);
+                })) {
                 reread.decoded.set_value(std::nullopt);
                 replacing.done_one();
                 continue;
             }
             Replacing::Decoded decoded;
-            if (reread.part_uvs.empty() && !reread.keeps_dense) {
-                decoded.pixels = at_density(std::move(*bitmap), density);
+            if (whole_only) {
+                decoded.pixels = std::move(bitmap);
             } else {
-                Bitmap dense = at_density(std::move(*bitmap), high_density);
+                Bitmap dense = std::move(bitmap);
                 decoded.parts = _cut_parts(dense, reread.part_uvs, prepare);
-                decoded.pixels = at_density(dense, density);
+                decoded.pixels = at_density(rows_of(dense), density);
                 if (reread.keeps_dense) decoded.dense = std::move(dense);
             }
             for (const auto& [held, derived] : reread.variants) {
@@ -809,12 +819,13 @@ bool PictureCache::is_sharper_part(const std::shared_ptr<Texture>& texture) cons
 
 std::optional<Bitmap> PictureCache::_dense_pixels(const Source& source) const {
     const auto bytes = Files::instance().read(source.file);
-    auto file = bytes ? decode_image(*bytes) : std::nullopt;
-    if (!file) {
+    Bitmap dense;
+    if (!bytes || !decode_image(*bytes, [&dense](const PixelRows& pixels) {
+            dense = at_density(pixels, high_density);
+        })) {
         log::error("cannot read the picture ", source.file, " again");
         return std::nullopt;
     }
-    Bitmap dense = at_density(std::move(*file), high_density);
     if (!source.derived) return dense;
     return _variant_of(crop(dense, region_of(dense, source.derived->uv)), source.derived->variant);
 }

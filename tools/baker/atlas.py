@@ -67,4 +67,4 @@ def bake(stem, drawings):
     frames = {name: {"rect": [*places[name], *sizes[name]]} | ({"slice": drawing.slice} if drawing.slice else {})
               for name, drawing in drawings.items()}
     return {f"{stem}.plist": documents.dump({"picture": f"{stem}.png", "frames": frames}),
-            f"{stem}.png": cached(("sheet", sheet_size, places, drawings, typefaces.FACES), compose)}
+            f"{stem}.png": cached(("sheet", raster.PNG_ENCODING, sheet_size, places, drawings, typefaces.FACES), compose)}

@@ -10,6 +10,12 @@ from .cache import cached
 
 PIXELS_PER_POINT = 2
 BYTES_PER_PIXEL = 4
+# How the game's PNG files are written: rows unfiltered, deflated at level 3. The drawings are flat colours and
+# clean edges, which repeat well as they are: filtering the rows makes no file much smaller, and the game's
+# decoder then spends more time undoing the filters than the smaller files save. Deflating at level 3 rather
+# than 4 to 9 makes the files about as large and inflates much faster (docs/measuring.md). Part of the key of
+# whatever is cached in that form.
+PNG_ENCODING = ("unfiltered", 3)
 
 
 def pixel_size(drawing, scale=PIXELS_PER_POINT):
@@ -17,10 +23,17 @@ def pixel_size(drawing, scale=PIXELS_PER_POINT):
 
 
 def png(drawing, scale=PIXELS_PER_POINT):
+    """As the rasteriser writes it, for previews and for further work."""
     width, height = pixel_size(drawing, scale)
     command = ["rsvg-convert", f"--width={width}", f"--height={height}"]
     return cached((command, drawing.text, typefaces.FACES), lambda: programs.run(
         command, drawing.text.encode(), FONTCONFIG_FILE=typefaces.fontconfig_file()))
+
+
+def game_png(drawing):
+    """A picture file of the game (PNG_ENCODING)."""
+    lossless = png(drawing)
+    return cached(("game png", PNG_ENCODING, lossless), lambda: Bitmap.from_png(lossless).to_png())
 
 
 def jpeg(drawing):
@@ -65,5 +78,7 @@ class Bitmap:
             return struct.pack(">I", len(body) - 4) + body + struct.pack(">I", zlib.crc32(body))
 
         header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
+        # Filter type 0, none, on every row.
         rows = b"".join(b"\0" + self.row(y) for y in range(self.height))
-        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR" + header) + chunk(b"IDAT" + zlib.compress(rows, 4)) + chunk(b"IEND")
+        level = PNG_ENCODING[1]
+        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR" + header) + chunk(b"IDAT" + zlib.compress(rows, level)) + chunk(b"IEND")

@@ -174,6 +174,24 @@ TEST_F(DamageTest, ATextureWhosePixelsChangedIsDamagedWhereverItIsDrawn) {
     EXPECT_EQ(area(compare({}).regions), width * height) << "until it is uploaded";
 }
 
+TEST_F(DamageTest, ABlocksOpacityIsNotedFromAnyOfItsRows) {
+    // Blocks of 8 pixels, two a side. The upper left is opaque in its first row and has a clear pixel lower
+    // down; the upper right is clear in its first row and has an opaque pixel lower down; the lower two
+    // are opaque.
+    constexpr int side = 2 * DamageTracker::opacity_block;
+    Texture texture(Bitmap{side, side, std::vector(static_cast<std::size_t>(side) * side, colors::white)});
+    const auto pixel = [&](int x, int y) -> Color& { return texture.bitmap.pixels[y * side + x]; };
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 8; x < side; ++x) pixel(x, y) = colors::clear;
+    }
+    pixel(3, 5) = colors::clear;
+    pixel(12, 6) = colors::white;
+    DamageTracker::note_opacity(texture);
+    // At each of the 3 by 3 corners, how many blocks above and to the left are not opaque, then not clear.
+    EXPECT_THAT(texture.clear_blocks, testing::ElementsAre(0, 0, 0, 0, 1, 2, 0, 1, 2,  //
+                                                           0, 0, 0, 0, 1, 2, 0, 2, 4));
+}
+
 // Clear but for columns 4 to 7 of 16, which end at the edge of a block: drawn 8 pixels a texel from x = -2,
 // they end at x = 62, and filtering carries them to x = 66, into the third column of tiles.
 TEST_F(DamageTest, AQuadLeavesAloneTheTilesWhereItsTextureIsClear) {

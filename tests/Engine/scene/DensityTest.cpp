@@ -38,18 +38,42 @@ TEST(DensityTest, HalvingAveragesSquaresWithAlphaWeightingTheColours) {
         2, 2, {{200, 0, 0, 128}, {0, 0, 200, 128}, {255, 255, 255, 128}, {0, 0, 0, 128}}};
     EXPECT_THAT(at_density(translucent, low_density).pixels, testing::ElementsAre(Color{114, 64, 114, 128}));
 
-    // An odd last column is repeated: at the low density it stands alone, at the high one it is doubled.
-    const Bitmap odd{3, 1, {red, colors::white, blue}};
+    // An odd last column is repeated: at the low density it stands alone, still averaged with the row below,
+    // and at the high one it is doubled.
+    const Bitmap odd{3, 2, {red, colors::white, blue, red, colors::white, colors::white}};
     const Bitmap low = at_density(odd, low_density);
     EXPECT_EQ(low.width, 2);
     EXPECT_EQ(low.height, 1);
-    EXPECT_THAT(low.pixels, testing::ElementsAre(Color{228, 128, 128}, blue));
+    EXPECT_THAT(low.pixels, testing::ElementsAre(Color{228, 128, 128}, Color{128, 128, 228}));
     const Bitmap high = at_density(odd, high_density);
     EXPECT_EQ(high.width, 4);
     EXPECT_EQ(high.height, 2);
-    EXPECT_THAT(high.pixels,
-                testing::ElementsAre(red, colors::white, blue, blue, red, colors::white, blue, blue));
+    EXPECT_THAT(high.pixels, testing::ElementsAre(red, colors::white, blue, blue, red, colors::white,
+                                                  colors::white, colors::white));
     EXPECT_EQ(at_density(file, high_density).pixels, file.pixels);
+}
+
+TEST(DensityTest, PixelsAreHalvedOrCopiedStraightFromADecodersPaddedRows) {
+    // Three by three, in rows of five whose last two pixels are no part of the picture.
+    constexpr Color pad{1, 2, 3, 4};
+    std::vector<Color> rows(15, pad);
+    Bitmap file{3, 3};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Color pixel{static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(90 * y), 200,
+                              static_cast<std::uint8_t>(x == y ? 255 : 100 + 40 * x)};
+            rows[5 * y + x] = pixel;
+            file.pixels.push_back(pixel);
+        }
+    }
+    for (const int density : {low_density, high_density}) {
+        const Bitmap from_rows = at_density(PixelRows{rows.data(), 3, 3, 5}, density);
+        const Bitmap from_file = at_density(file, density);
+        EXPECT_EQ(from_rows.width, from_file.width) << density;
+        EXPECT_EQ(from_rows.height, from_file.height) << density;
+        EXPECT_EQ(from_rows.pixels, from_file.pixels) << density;
+        EXPECT_THAT(from_rows.pixels, testing::Not(testing::Contains(pad))) << density;
+    }
 }
 
 }  // namespace

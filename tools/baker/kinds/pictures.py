@@ -50,7 +50,7 @@ def _bake_file(sources, picture):
     with inside(picture.source):
         if drawing.slice:
             raise BakeError('only a frame of a sheet can have a "slice"')
-        return {picture.name: raster.jpeg(drawing) if picture.name.endswith(".jpg") else raster.png(drawing)}
+        return {picture.name: raster.jpeg(drawing) if picture.name.endswith(".jpg") else raster.game_png(drawing)}
 
 
 def _bake_sheet(sources, stem, frames):
