@@ -210,6 +210,18 @@ TEST_F(DamageTest, AQuadLeavesAloneTheTilesWhereItsTextureIsClear) {
     DamageTracker::note_opacity(*band);
     compare_band(colors::white.faded(0.5f), whole);
     EXPECT_EQ(damaged_columns(compare_band(colors::white.faded(0.25f), whole)), (std::vector{0, 1, 2}));
+
+    // New pixels, with the band in columns 8 to 11, and their opacity noted aside, as the picture cache gives
+    // them: what was found of the texture's old ones holds no longer.
+    std::ranges::fill(bitmap.pixels, colors::clear);
+    for (int y = 0; y < 16; ++y) std::fill_n(&bitmap.pixels[y * 16 + 8], 4, colors::white);
+    Texture noted(bitmap);
+    DamageTracker::note_opacity(noted);
+    band->replace(bitmap);
+    band->clear_blocks = std::move(noted.clear_blocks);
+    compare_band(colors::white.faded(0.5f), whole);
+    EXPECT_EQ(damaged_columns(compare_band(colors::white.faded(0.25f), whole)), (std::vector{1, 2, 3}))
+        << "replaced";
 }
 
 // Drawn without blending, a batch must hide all beneath it: filtering at its edges mixes in any clear pixel
