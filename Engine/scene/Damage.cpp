@@ -120,7 +120,8 @@ int least_where(int low, int high, const auto& holds) {
 }
 
 // A texture's blocks that are not opaque, or those that are not clear, as counts summed from its top left
-// corner: the two tables of `Texture::clear_blocks`, one after the other. A rectangle of blocks is given by
+// corner: the two tables of `Texture::clear_blocks`, one after the other. The opaque blocks are counted as
+// those of a rectangle less those that are not opaque. A rectangle of blocks is given by
 // its first column and row and those past its last.
 //
 // What is asked of a quad's whole part of the texture is kept in `Texture::block_answers`, a question and its
@@ -131,7 +132,7 @@ int least_where(int low, int high, const auto& holds) {
 // of so many questions would be scattered.
 class BlockCounts {
 public:
-    enum Kind { not_opaque, not_clear };
+    enum Kind { not_opaque, not_clear, opaque };
     using Blocks = std::array<int, 4>;
 
     // Of a texture with both tables.
@@ -143,7 +144,8 @@ public:
           _rows((texture.bitmap.height + block - 1) >> _shift),
           _last_x(static_cast<float>(texture.bitmap.width - 1)),
           _last_y(static_cast<float>(texture.bitmap.height - 1)),
-          _counts(texture.clear_blocks.data() + kind * static_cast<std::size_t>(_columns + 1) * (_rows + 1)),
+          _counts(texture.clear_blocks.data() +
+                  (kind == not_clear) * static_cast<std::size_t>(_columns + 1) * (_rows + 1)),
           _answers(texture.block_answers) {}
 
     // The block that holds a texel, or the nearest one; beyond the texture, its edge's.
@@ -162,7 +164,7 @@ public:
     }
     // The least rectangle that holds all the blocks that count among these, if any does.
     std::optional<Blocks> counted_within(const Blocks& blocks) const {
-        const std::uint32_t found = _answer(blocks, 2 + _kind, [&]() -> std::uint32_t {
+        const std::uint32_t found = _answer(blocks, 3 + _kind, [&]() -> std::uint32_t {
             // Named apart: not every compiler lets a lambda take a structured binding.
             const int left = blocks[0], top = blocks[1], right = blocks[2], bottom = blocks[3];
             if (within(blocks) == 0) return 0;
@@ -195,7 +197,8 @@ private:
     }
     int within(const Blocks& blocks) const {
         const auto [left, top, right, bottom] = blocks;
-        return at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left);
+        const int counted = at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left);
+        return _kind == opaque ? (right - left) * (bottom - top) - counted : counted;
     }
     // What is not a number counts as the first texel.
     int block_of(float texel, float last) const {
@@ -211,6 +214,7 @@ private:
     std::uint32_t _answer(const Blocks& blocks, int question, const auto& work) const {
         if (_answers.empty()) _answers.resize(std::size_t{1} << answer_slots_log2);
         const std::uint64_t asked = 1u << 31 | static_cast<std::uint32_t>(question) << 28 | _packed(blocks);
+        static_assert(3 + opaque < 8, "a question is 3 bits");
         std::uint64_t& slot = _answers[(asked * 0x9e3779b97f4a7c15) >> (64 - answer_slots_log2)];
         if ((slot & 0xffffffff) == asked) return static_cast<std::uint32_t>(slot >> 32);
         const std::uint32_t answer = work();
@@ -430,7 +434,9 @@ PixelRect tiles_inside(const PixelRect& clip, const Cover& cover, const PixelRec
 }
 
 // Whether a cover is opaque over each tile that it hides. Its u follows x alone and its v y alone, so the
-// blocks beneath a tile are found once a column and once a row of them.
+// blocks beneath a tile are found once a column and once a row of them. A tile whose blocks reach beyond the
+// least rectangle that holds the opaque blocks of the cover's whole part is not hidden, which needs no look
+// into the table.
 class HiddenBlocks {
 public:
     // The first block and the one past the last, a column or a row of tiles at a time; kept by the caller,
@@ -442,6 +448,10 @@ public:
         : _counts(texture, BlockCounts::not_opaque), _hidden(hidden), _columns(columns), _rows(rows) {
         _columns.clear();
         _rows.clear();
+        const auto [left_u, right_u] = std::minmax(cover.left_u, cover.right_u);
+        const auto [top_v, bottom_v] = std::minmax(cover.top_v, cover.bottom_v);
+        _core = BlockCounts(texture, BlockCounts::opaque)
+                    .counted_within(_counts.around({left_u, top_v}, {right_u, bottom_v}));
         const int side = DamageTracker::tile_side;
         const auto u_at = [&](int x) {
             return cover.left_u + (static_cast<float>(x) - cover.left) / (cover.right - cover.left) *
@@ -468,11 +478,15 @@ public:
     bool hides(int row, int column) const {
         const auto [left, right] = _columns[static_cast<std::size_t>(column - _hidden.x)];
         const auto [top, bottom] = _rows[static_cast<std::size_t>(row - _hidden.y)];
-        return _counts.none_within({left, top, right, bottom});
+        if (!_core) return false;
+        const BlockCounts::Blocks& core = *_core;
+        return left >= core[0] && top >= core[1] && right <= core[2] && bottom <= core[3] &&
+               _counts.none_within({left, top, right, bottom});
     }
 
 private:
     BlockCounts _counts;
+    std::optional<BlockCounts::Blocks> _core;
     PixelRect _hidden;
     Spans& _columns;
     Spans& _rows;

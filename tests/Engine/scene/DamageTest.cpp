@@ -141,6 +141,20 @@ TEST_F(DamageTest, WhatAnOpaqueQuadHidesChangesNothing) {
     compare({{100, 100}}, opaque);
     EXPECT_THAT(compare({{103, 100}}, opaque).regions, testing::IsEmpty()) << "under an opaque cover";
 
+    // Clear but for the pixels from 320 to 640 across and 192 to 448 down: it hides the tiles whose pixels
+    // sample only those, up to 609 across and 417 down, a texel further for filtering.
+    Bitmap middle{width, height, std::vector(static_cast<std::size_t>(width) * height, colors::clear)};
+    for (int y = 192; y < 448; ++y) std::fill_n(&middle.pixels[y * width + 320], 320, colors::white);
+    const auto framed = std::make_shared<Texture>(std::move(middle));
+    DamageTracker::note_opacity(*framed);
+    const Vec2 under_the_middle{580, 240};
+    const Vec2 beyond_it{612, 240};
+    compare({under_the_middle, beyond_it}, framed);
+    const std::vector<PixelRect> framed_regions =
+        compare({under_the_middle + Vec2{3, 0}, beyond_it + Vec2{3, 0}}, framed).regions;
+    EXPECT_FALSE(holds(framed_regions, under_the_middle)) << "under the opaque middle";
+    EXPECT_TRUE(holds(framed_regions, beyond_it)) << "under a tile that samples a clear pixel";
+
     compare({{100, 100}}, cover, colors::white.faded(0.99f));
     EXPECT_TRUE(holds(compare({{103, 100}}, cover, colors::white.faded(0.99f)).regions, {100, 100}))
         << "seen through a faded cover";
