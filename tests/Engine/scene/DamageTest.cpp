@@ -238,6 +238,40 @@ TEST_F(DamageTest, AQuadLeavesAloneTheTilesWhereItsTextureIsClear) {
         << "replaced";
 }
 
+// What a texture answers of one part is not taken for another that differs in a single edge: a part that is
+// all clear, asked first, changes nothing, and the whole texture beside it changes its middle. Clear but for
+// blocks 3 and 4 of 8 each way; drawn 4 pixels a texel.
+TEST_F(DamageTest, PartsOfATextureThatDifferInOneEdgeAreAskedApart) {
+    Bitmap bitmap{64, 64, std::vector(64 * 64, colors::clear)};
+    for (int y = 24; y < 40; ++y) std::fill_n(&bitmap.pixels[y * 64 + 24], 16, colors::white);
+    struct Case {
+        const char* edge;
+        Rect clear_part;
+    };
+    for (const auto& [edge, clear_part] : std::initializer_list<Case>{
+             {"left", {{0.75f, 0}, {0.25f, 1}}},
+             {"top", {{0, 0.75f}, {1, 0.25f}}},
+             {"right", {{0, 0}, {0.25f, 1}}},
+             {"bottom", {{0, 0}, {1, 0.25f}}},
+         }) {
+        const auto texture = std::make_shared<Texture>(bitmap);
+        DamageTracker::note_opacity(*texture);
+        const auto compare_parts = [&](float shift) -> const Damage& {
+            const Color tint = colors::white.faded(0.5f);
+            list.begin({{}, design_size});
+            list.add_quad(backdrop, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), colors::white);
+            list.add_quad(texture, clear_part,
+                          {{100, 100}, {clear_part.size.width * 256, clear_part.size.height * 256}},
+                          list.view(), tint);
+            list.add_quad(texture, {{0, 0}, {1, 1}}, {{500 + shift, 200}, {256, 256}}, list.view(), tint);
+            return tracker.compare(list, width, height);
+        };
+        compare_parts(0);
+        EXPECT_TRUE(holds(compare_parts(3).regions, {623, 323}))
+            << "moved, beside a part that differs in its " << edge;
+    }
+}
+
 // Drawn without blending, a batch must hide all beneath it: filtering at its edges mixes in any clear pixel
 // beside its part of the texture, and every quad of it counts.
 TEST_F(DamageTest, ABatchIsOpaqueOnlyWhereAllItsQuadsHideWhatLiesBeneath) {
