@@ -248,7 +248,7 @@ TEST_F(DamageTest, PartsOfATextureThatDifferInOneEdgeAreAskedApart) {
         const char* edge;
         Rect clear_part;
     };
-    for (const auto& [edge, clear_part] : std::initializer_list<Case>{
+    for (const Case& test : std::initializer_list<Case>{
              {"left", {{0.75f, 0}, {0.25f, 1}}},
              {"top", {{0, 0.75f}, {1, 0.25f}}},
              {"right", {{0, 0}, {0.25f, 1}}},
@@ -260,15 +260,15 @@ TEST_F(DamageTest, PartsOfATextureThatDifferInOneEdgeAreAskedApart) {
             const Color tint = colors::white.faded(0.5f);
             list.begin({{}, design_size});
             list.add_quad(backdrop, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), colors::white);
-            list.add_quad(texture, clear_part,
-                          {{100, 100}, {clear_part.size.width * 256, clear_part.size.height * 256}},
+            const Rect& part = test.clear_part;
+            list.add_quad(texture, part, {{100, 100}, {part.size.width * 256, part.size.height * 256}},
                           list.view(), tint);
             list.add_quad(texture, {{0, 0}, {1, 1}}, {{500 + shift, 200}, {256, 256}}, list.view(), tint);
             return tracker.compare(list, width, height);
         };
         compare_parts(0);
         EXPECT_TRUE(holds(compare_parts(3).regions, {623, 323}))
-            << "moved, beside a part that differs in its " << edge;
+            << "moved, beside a part that differs in its " << test.edge;
     }
 }
 
