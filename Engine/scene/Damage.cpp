@@ -97,61 +97,136 @@ std::optional<Cover> cover_of(std::span<const Vertex> quad, const DrawList::Batc
                  left.uv.x * width, top.uv.y * height, right.uv.x * width, bottom.uv.y * height};
 }
 
+// A texture has at most this many blocks a side, so that a corner between them fits in 7 bits.
+constexpr int most_blocks_a_side = 64;
+static_assert(most_blocks_a_side < 128);
+
 // Large textures have larger blocks, so that a question about a tile's worth of them stays cheap. A side is a
 // power of two, so that finding a texel's block is a shift.
 int opacity_block_of(const Bitmap& bitmap) {
-    constexpr int most_blocks_a_side = 64;
     const int side = (std::max(bitmap.width, bitmap.height) + most_blocks_a_side - 1) / most_blocks_a_side;
     return static_cast<int>(
         std::bit_ceil(static_cast<unsigned>(std::max(DamageTracker::opacity_block, side))));
 }
 
+// The least of `low` to `high` for which `holds`, which holds of `high - 1` and of all after one that it
+// holds of, found by halves.
+int least_where(int low, int high, const auto& holds) {
+    while (low < high - 1) {
+        const int middle = low + (high - low - 1) / 2;
+        holds(middle) ? high = middle + 1 : low = middle + 1;
+    }
+    return low;
+}
+
 // A texture's blocks that are not opaque, or those that are not clear, as counts summed from its top left
-// corner: the two tables of `Texture::clear_blocks`, one after the other.
+// corner: the two tables of `Texture::clear_blocks`, one after the other. The opaque blocks are counted as
+// those of a rectangle less those that are not opaque. A rectangle of blocks is given by
+// its first column and row and those past its last.
+//
+// What is asked of a quad's whole part of the texture is kept in `Texture::block_answers`, a question and its
+// answer a slot: a quad that moves asks the same of its texture as before, which the answers kept by its
+// place do not know, and the tables are rarely in the cache. A question whose slot holds another is worked
+// out, and takes it. The slots are few, so that they share a line or two of the cache. What is asked of each
+// tile is not kept: a quad's tiles ask of neighbouring blocks, which share the tables' lines, where the slots
+// of so many questions would be scattered.
 class BlockCounts {
 public:
-    enum Kind { not_opaque, not_clear };
+    enum Kind { not_opaque, not_clear, opaque };
+    using Blocks = std::array<int, 4>;
 
     // Of a texture with both tables.
     BlockCounts(const Texture& texture, Kind kind)
         : block(opacity_block_of(texture.bitmap)),
+          _kind(kind),
           _shift(std::countr_zero(static_cast<unsigned>(block))),
           _columns((texture.bitmap.width + block - 1) >> _shift),
           _rows((texture.bitmap.height + block - 1) >> _shift),
           _last_x(static_cast<float>(texture.bitmap.width - 1)),
           _last_y(static_cast<float>(texture.bitmap.height - 1)),
-          _counts(texture.clear_blocks.data() + kind * static_cast<std::size_t>(_columns + 1) * (_rows + 1)) {
-    }
+          _counts(texture.clear_blocks.data() +
+                  (kind == not_clear) * static_cast<std::size_t>(_columns + 1) * (_rows + 1)),
+          _answers(texture.block_answers) {}
 
-    // Of the blocks from `left` and `top` up to `right` and `bottom`.
-    int within(int left, int top, int right, int bottom) const {
-        return at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left);
-    }
     // The block that holds a texel, or the nearest one; beyond the texture, its edge's.
     int column_of(float texel) const { return block_of(texel, _last_x); }
     int row_of(float texel) const { return block_of(texel, _last_y); }
     // The blocks that hold any texel from `low` to `high`, a texel further on each side for filtering.
-    std::array<int, 4> around(Vec2 low, Vec2 high) const {
+    Blocks around(Vec2 low, Vec2 high) const {
         return {column_of(low.x - 1), row_of(low.y - 1), column_of(high.x + 1) + 1, row_of(high.y + 1) + 1};
     }
-    int within(const std::array<int, 4>& blocks) const {
-        return within(blocks[0], blocks[1], blocks[2], blocks[3]);
+
+    // Whether none of the blocks counts.
+    bool none_within(const Blocks& blocks) const { return within(blocks) == 0; }
+    // The same, of a quad's whole part of the texture, which it asks again as it moves.
+    bool none_within_part(const Blocks& blocks) const {
+        return _answer(blocks, _kind, [&] { return within(blocks) == 0 ? 1u : 0u; }) != 0;
+    }
+    // The least rectangle that holds all the blocks that count among these, if any does.
+    std::optional<Blocks> counted_within(const Blocks& blocks) const {
+        const std::uint32_t found = _answer(blocks, 3 + _kind, [&]() -> std::uint32_t {
+            // Named apart: not every compiler lets a lambda take a structured binding.
+            const int left = blocks[0], top = blocks[1], right = blocks[2], bottom = blocks[3];
+            if (within(blocks) == 0) return 0;
+            const int first_column = least_where(left, right, [&](int column) {
+                return within({left, top, column + 1, bottom}) > 0;
+            });
+            const int last_column = least_where(left, right, [&](int column) {
+                return within({column + 1, top, right, bottom}) == 0;
+            });
+            const int first_row = least_where(top, bottom, [&](int row) {
+                return within({left, top, right, row + 1}) > 0;
+            });
+            const int last_row = least_where(top, bottom, [&](int row) {
+                return within({left, row + 1, right, bottom}) == 0;
+            });
+            return 1u << 28 | _packed({first_column, first_row, last_column + 1, last_row + 1});
+        });
+        if (found == 0) return std::nullopt;
+        const auto corner = [found](int at) { return static_cast<int>(found >> (7 * at) & 0x7f); };
+        return Blocks{corner(0), corner(1), corner(2), corner(3)};
     }
 
     const int block;
 
 private:
+    static constexpr int answer_slots_log2 = 4;
+
     int at(int row, int column) const {
         return static_cast<int>(_counts[static_cast<std::size_t>(row) * (_columns + 1) + column]);
+    }
+    int within(const Blocks& blocks) const {
+        const auto [left, top, right, bottom] = blocks;
+        const int counted = at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left);
+        return _kind == opaque ? (right - left) * (bottom - top) - counted : counted;
     }
     // What is not a number counts as the first texel.
     int block_of(float texel, float last) const {
         return static_cast<int>(texel > 0 ? (texel < last ? texel : last) : 0) >> _shift;
     }
 
+    static std::uint32_t _packed(const Blocks& blocks) {
+        std::uint32_t packed = 0;
+        for (int at = 0; at < 4; ++at) packed |= static_cast<std::uint32_t>(blocks[at]) << (7 * at);
+        return packed;
+    }
+    // A slot holds the question in its lower half, marked as asked, and the answer in its upper half.
+    std::uint32_t _answer(const Blocks& blocks, int question, const auto& work) const {
+        if (_answers.empty()) _answers.resize(std::size_t{1} << answer_slots_log2);
+        const std::uint64_t asked = 1u << 31 | static_cast<std::uint32_t>(question) << 28 | _packed(blocks);
+        static_assert(3 + opaque < 8, "a question is 3 bits");
+        std::uint64_t& slot = _answers[(asked * 0x9e3779b97f4a7c15) >> (64 - answer_slots_log2)];
+        if ((slot & 0xffffffff) == asked) return static_cast<std::uint32_t>(slot >> 32);
+        const std::uint32_t answer = work();
+        slot = asked | std::uint64_t{answer} << 32;
+        return answer;
+    }
+
+    Kind _kind;
     int _shift, _columns, _rows;
     float _last_x, _last_y;
     const std::uint16_t* _counts;
+    std::vector<std::uint64_t>& _answers;
 };
 
 // Whether a texture has both tables of counts: one that is opaque all over has none.
@@ -163,7 +238,7 @@ bool has_counts(const Texture& texture) {
 bool is_opaque(const Texture& texture, Vec2 low, Vec2 high) {
     if (texture.clear_blocks.size() == 1) return true;
     const BlockCounts counts(texture, BlockCounts::not_opaque);
-    return counts.within(counts.around(low, high)) == 0;
+    return counts.none_within_part(counts.around(low, high));
 }
 
 // Whether the quad hides what lies beneath it wherever it draws: then drawing it without blending makes the
@@ -180,16 +255,6 @@ bool hides_all_beneath(std::span<const Vertex> quad, const DrawList::Batch& batc
     const auto [left, right] = std::minmax({quad[0].uv.x, quad[1].uv.x, quad[2].uv.x, quad[3].uv.x});
     const auto [top, bottom] = std::minmax({quad[0].uv.y, quad[1].uv.y, quad[2].uv.y, quad[3].uv.y});
     return is_opaque(*texture, {left * width, top * height}, {right * width, bottom * height});
-}
-
-// The least of `low` to `high` for which `holds`, which holds of `high - 1` and of all after one that it
-// holds of, found by halves.
-int least_where(int low, int high, const auto& holds) {
-    while (low < high - 1) {
-        const int middle = low + (high - low - 1) / 2;
-        holds(middle) ? high = middle + 1 : low = middle + 1;
-    }
-    return low;
 }
 
 // A quad that touches more tiles than `few_tiles` is held to the part of its box that its texture can change,
@@ -271,7 +336,7 @@ public:
         if (!_counts) return true;
         const Parts& across = (*_column_parts)[static_cast<std::size_t>(column - _first_column)];
         const Parts& down = (*_row_parts)[static_cast<std::size_t>(row - _first_row)];
-        return _counts->within(_blocks(across, down)) > 0;
+        return !_counts->none_within(_blocks(across, down));
     }
 
 private:
@@ -287,7 +352,7 @@ private:
     }
 
     // The blocks sampled where x and y add those parts, from the first column and row to beyond the last.
-    std::array<int, 4> _blocks(const Parts& across, const Parts& down) const {
+    BlockCounts::Blocks _blocks(const Parts& across, const Parts& down) const {
         const BlockCounts& counts = *_counts;
         const float u_low = across[0] + down[0] + _u[2] - 1;
         const float u_high = across[1] + down[1] + _u[2] + 1;
@@ -298,7 +363,7 @@ private:
     }
 
     // The blocks that the pixels of the area sample, from the first column and row to beyond the last.
-    std::array<int, 4> _sampled(const PixelRect& area) const {
+    BlockCounts::Blocks _sampled(const PixelRect& area) const {
         const float left = static_cast<float>(area.x), top = static_cast<float>(area.y);
         return _blocks(_parts(_u[0], _v[0], left, static_cast<float>(area.right())),
                        _parts(_u[1], _v[1], top, static_cast<float>(area.bottom())));
@@ -307,24 +372,15 @@ private:
     // The part of the area, inside the box, that the blocks that it samples and are not clear can reach.
     PixelRect _reached(const PixelRect& area) const {
         const BlockCounts& counts = *_counts;
-        // Named apart: not every compiler lets a lambda take a structured binding.
-        const std::array<int, 4> sampled = _sampled(area);
-        const int left = sampled[0], top = sampled[1], right = sampled[2], bottom = sampled[3];
-        if (counts.within(sampled) == 0) return {};
-        const int first_column = least_where(
-            left, right, [&](int column) { return counts.within(left, top, column + 1, bottom) > 0; });
-        const int last_column = least_where(
-            left, right, [&](int column) { return counts.within(column + 1, top, right, bottom) == 0; });
-        const int first_row =
-            least_where(top, bottom, [&](int row) { return counts.within(left, top, right, row + 1) > 0; });
-        const int last_row = least_where(
-            top, bottom, [&](int row) { return counts.within(left, row + 1, right, bottom) == 0; });
+        const std::optional<BlockCounts::Blocks> counted = counts.counted_within(_sampled(area));
+        if (!counted) return {};
+        const auto [first_column, first_row, end_column, end_row] = *counted;
         // Those blocks, a texel wider, back in pixels: the inverse of the inverse map at their corners.
         const float block = static_cast<float>(counts.block);
         const float seen_left = static_cast<float>(first_column) * block - 1;
-        const float seen_right = static_cast<float>(last_column + 1) * block + 1;
+        const float seen_right = static_cast<float>(end_column) * block + 1;
         const float seen_top = static_cast<float>(first_row) * block - 1;
-        const float seen_bottom = static_cast<float>(last_row + 1) * block + 1;
+        const float seen_bottom = static_cast<float>(end_row) * block + 1;
         const float determinant = _u[0] * _v[1] - _u[1] * _v[0];
         float low_x = INFINITY, high_x = -INFINITY, low_y = INFINITY, high_y = -INFINITY;
         for (const float u : {seen_left, seen_right}) {
@@ -378,7 +434,9 @@ PixelRect tiles_inside(const PixelRect& clip, const Cover& cover, const PixelRec
 }
 
 // Whether a cover is opaque over each tile that it hides. Its u follows x alone and its v y alone, so the
-// blocks beneath a tile are found once a column and once a row of them.
+// blocks beneath a tile are found once a column and once a row of them. A tile whose blocks reach beyond the
+// least rectangle that holds the opaque blocks of the cover's whole part is not hidden, which needs no look
+// into the table.
 class HiddenBlocks {
 public:
     // The first block and the one past the last, a column or a row of tiles at a time; kept by the caller,
@@ -390,6 +448,10 @@ public:
         : _counts(texture, BlockCounts::not_opaque), _hidden(hidden), _columns(columns), _rows(rows) {
         _columns.clear();
         _rows.clear();
+        const auto [left_u, right_u] = std::minmax(cover.left_u, cover.right_u);
+        const auto [top_v, bottom_v] = std::minmax(cover.top_v, cover.bottom_v);
+        _core = BlockCounts(texture, BlockCounts::opaque)
+                    .counted_within(_counts.around({left_u, top_v}, {right_u, bottom_v}));
         const int side = DamageTracker::tile_side;
         const auto u_at = [&](int x) {
             return cover.left_u + (static_cast<float>(x) - cover.left) / (cover.right - cover.left) *
@@ -416,11 +478,15 @@ public:
     bool hides(int row, int column) const {
         const auto [left, right] = _columns[static_cast<std::size_t>(column - _hidden.x)];
         const auto [top, bottom] = _rows[static_cast<std::size_t>(row - _hidden.y)];
-        return _counts.within(left, top, right, bottom) == 0;
+        if (!_core) return false;
+        const BlockCounts::Blocks& core = *_core;
+        return left >= core[0] && top >= core[1] && right <= core[2] && bottom <= core[3] &&
+               _counts.none_within({left, top, right, bottom});
     }
 
 private:
     BlockCounts _counts;
+    std::optional<BlockCounts::Blocks> _core;
     PixelRect _hidden;
     Spans& _columns;
     Spans& _rows;
@@ -523,6 +589,7 @@ void DamageTracker::note_opacity(Texture& texture) {
     // First each block's own count, one corner down and to the right of it.
     std::vector<std::uint16_t>& counts = texture.clear_blocks;
     counts.assign(2 * table, 0);
+    texture.block_answers.clear();
     const auto at = [&counts, columns](std::size_t kind, int row, int column) -> std::uint16_t& {
         return counts[kind + static_cast<std::size_t>(row) * (columns + 1) + column];
     };

@@ -43,6 +43,7 @@ struct Texture {
         uploaded.reset();
         changes.reset();
         clear_blocks.clear();
+        block_answers.clear();
         prepared = false;
         ++generation;
     }
@@ -67,6 +68,8 @@ struct Texture {
     // opaque all over. Found while the pixels of a texture that does not change are at hand, and empty while
     // unknown.
     std::vector<std::uint16_t> clear_blocks;
+    // What DamageTracker has worked out from those tables, kept with them. Emptied with them.
+    mutable std::vector<std::uint64_t> block_answers;
     // Whether its pixels have been readied for the renderer already (Renderer::prepare), and so are no longer
     // straight.
     bool prepared = false;

@@ -141,6 +141,20 @@ TEST_F(DamageTest, WhatAnOpaqueQuadHidesChangesNothing) {
     compare({{100, 100}}, opaque);
     EXPECT_THAT(compare({{103, 100}}, opaque).regions, testing::IsEmpty()) << "under an opaque cover";
 
+    // Clear but for the pixels from 320 to 640 across and 192 to 448 down: it hides the tiles whose pixels
+    // sample only those, up to 609 across and 417 down, a texel further for filtering.
+    Bitmap middle{width, height, std::vector(static_cast<std::size_t>(width) * height, colors::clear)};
+    for (int y = 192; y < 448; ++y) std::fill_n(&middle.pixels[y * width + 320], 320, colors::white);
+    const auto framed = std::make_shared<Texture>(std::move(middle));
+    DamageTracker::note_opacity(*framed);
+    const Vec2 under_the_middle{580, 240};
+    const Vec2 beyond_it{612, 240};
+    compare({under_the_middle, beyond_it}, framed);
+    const std::vector<PixelRect> framed_regions =
+        compare({under_the_middle + Vec2{3, 0}, beyond_it + Vec2{3, 0}}, framed).regions;
+    EXPECT_FALSE(holds(framed_regions, under_the_middle)) << "under the opaque middle";
+    EXPECT_TRUE(holds(framed_regions, beyond_it)) << "under a tile that samples a clear pixel";
+
     compare({{100, 100}}, cover, colors::white.faded(0.99f));
     EXPECT_TRUE(holds(compare({{103, 100}}, cover, colors::white.faded(0.99f)).regions, {100, 100}))
         << "seen through a faded cover";
@@ -228,6 +242,52 @@ TEST_F(DamageTest, AQuadLeavesAloneTheTilesWhereItsTextureIsClear) {
     DamageTracker::note_opacity(*band);
     compare_band(colors::white.faded(0.5f), whole);
     EXPECT_EQ(damaged_columns(compare_band(colors::white.faded(0.25f), whole)), (std::vector{0, 1, 2}));
+
+    // New pixels, with the band in columns 8 to 11, and their opacity noted aside, as the picture cache gives
+    // them: what was found of the texture's old ones holds no longer.
+    std::ranges::fill(bitmap.pixels, colors::clear);
+    for (int y = 0; y < 16; ++y) std::fill_n(&bitmap.pixels[y * 16 + 8], 4, colors::white);
+    Texture noted(bitmap);
+    DamageTracker::note_opacity(noted);
+    band->replace(bitmap);
+    band->clear_blocks = std::move(noted.clear_blocks);
+    compare_band(colors::white.faded(0.5f), whole);
+    EXPECT_EQ(damaged_columns(compare_band(colors::white.faded(0.25f), whole)), (std::vector{1, 2, 3}))
+        << "replaced";
+}
+
+// What a texture answers of one part is not taken for another that differs in a single edge: a part that is
+// all clear, asked first, changes nothing, and the whole texture beside it changes its middle. Clear but for
+// blocks 3 and 4 of 8 each way; drawn 4 pixels a texel.
+TEST_F(DamageTest, PartsOfATextureThatDifferInOneEdgeAreAskedApart) {
+    Bitmap bitmap{64, 64, std::vector(64 * 64, colors::clear)};
+    for (int y = 24; y < 40; ++y) std::fill_n(&bitmap.pixels[y * 64 + 24], 16, colors::white);
+    struct Case {
+        const char* edge;
+        Rect clear_part;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {"left", {{0.75f, 0}, {0.25f, 1}}},
+             {"top", {{0, 0.75f}, {1, 0.25f}}},
+             {"right", {{0, 0}, {0.25f, 1}}},
+             {"bottom", {{0, 0}, {1, 0.25f}}},
+         }) {
+        const auto texture = std::make_shared<Texture>(bitmap);
+        DamageTracker::note_opacity(*texture);
+        const auto compare_parts = [&](float shift) -> const Damage& {
+            const Color tint = colors::white.faded(0.5f);
+            list.begin({{}, design_size});
+            list.add_quad(backdrop, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), colors::white);
+            const Rect& part = test.clear_part;
+            list.add_quad(texture, part, {{100, 100}, {part.size.width * 256, part.size.height * 256}},
+                          list.view(), tint);
+            list.add_quad(texture, {{0, 0}, {1, 1}}, {{500 + shift, 200}, {256, 256}}, list.view(), tint);
+            return tracker.compare(list, width, height);
+        };
+        compare_parts(0);
+        EXPECT_TRUE(holds(compare_parts(3).regions, {623, 323}))
+            << "moved, beside a part that differs in its " << test.edge;
+    }
 }
 
 // Drawn without blending, a batch must hide all beneath it: filtering at its edges mixes in any clear pixel
