@@ -97,9 +97,10 @@ std::optional<Cover> cover_of(std::span<const Vertex> quad, const DrawList::Batc
                  left.uv.x * width, top.uv.y * height, right.uv.x * width, bottom.uv.y * height};
 }
 
-// A texture has at most this many blocks a side, so that a corner between them fits in 7 bits.
+// A texture has at most this many blocks a side, so that a corner between them fits in `block_corner_bits`.
 constexpr int most_blocks_a_side = 64;
-static_assert(most_blocks_a_side < 128);
+constexpr int block_corner_bits = 7;
+static_assert(most_blocks_a_side < 1 << block_corner_bits);
 
 // Large textures have larger blocks, so that a question about a tile's worth of them stays cheap. A side is a
 // power of two, so that finding a texel's block is a shift.
@@ -164,7 +165,7 @@ public:
     }
     // The least rectangle that holds all the blocks that count among these, if any does.
     std::optional<Blocks> counted_within(const Blocks& blocks) const {
-        const std::uint32_t found = _answer(blocks, 3 + _kind, [&]() -> std::uint32_t {
+        const std::uint32_t found = _answer(blocks, kinds + _kind, [&]() -> std::uint32_t {
             // Named apart: not every compiler lets a lambda take a structured binding.
             const int left = blocks[0], top = blocks[1], right = blocks[2], bottom = blocks[3];
             if (within(blocks) == 0) return 0;
@@ -180,10 +181,12 @@ public:
             const int last_row = least_where(top, bottom, [&](int row) {
                 return within({left, row + 1, right, bottom}) == 0;
             });
-            return 1u << 28 | _packed({first_column, first_row, last_column + 1, last_row + 1});
+            return found_mark | _packed({first_column, first_row, last_column + 1, last_row + 1});
         });
         if (found == 0) return std::nullopt;
-        const auto corner = [found](int at) { return static_cast<int>(found >> (7 * at) & 0x7f); };
+        const auto corner = [found](int at) {
+            return static_cast<int>(found >> (block_corner_bits * at) & corner_mask);
+        };
         return Blocks{corner(0), corner(1), corner(2), corner(3)};
     }
 
@@ -191,6 +194,16 @@ public:
 
 private:
     static constexpr int answer_slots_log2 = 4;
+    static constexpr int kinds = opaque + 1;
+    // A question's four corners, then which question it is, then the mark of a slot that was asked.
+    static constexpr std::uint32_t corner_mask = (1u << block_corner_bits) - 1;
+    static constexpr int question_shift = 4 * block_corner_bits;
+    static constexpr std::uint32_t asked_mark = 1u << 31;
+    static_assert(2 * kinds <= asked_mark >> question_shift, "the questions fit below the mark");
+    // Tells a rectangle, whose corners may all be 0, from none.
+    static constexpr std::uint32_t found_mark = 1u << question_shift;
+    // 2^64 over the golden ratio: multiplied by it, neighbouring questions fall far apart among the slots.
+    static constexpr std::uint64_t spreading = 0x9e3779b97f4a7c15;
 
     int at(int row, int column) const {
         return static_cast<int>(_counts[static_cast<std::size_t>(row) * (_columns + 1) + column]);
@@ -207,15 +220,16 @@ private:
 
     static std::uint32_t _packed(const Blocks& blocks) {
         std::uint32_t packed = 0;
-        for (int at = 0; at < 4; ++at) packed |= static_cast<std::uint32_t>(blocks[at]) << (7 * at);
+        for (int at = 0; at < 4; ++at)
+            packed |= static_cast<std::uint32_t>(blocks[at]) << (block_corner_bits * at);
         return packed;
     }
     // A slot holds the question in its lower half, marked as asked, and the answer in its upper half.
     std::uint32_t _answer(const Blocks& blocks, int question, const auto& work) const {
         if (_answers.empty()) _answers.resize(std::size_t{1} << answer_slots_log2);
-        const std::uint64_t asked = 1u << 31 | static_cast<std::uint32_t>(question) << 28 | _packed(blocks);
-        static_assert(3 + opaque < 8, "a question is 3 bits");
-        std::uint64_t& slot = _answers[(asked * 0x9e3779b97f4a7c15) >> (64 - answer_slots_log2)];
+        const std::uint64_t asked =
+            asked_mark | static_cast<std::uint32_t>(question) << question_shift | _packed(blocks);
+        std::uint64_t& slot = _answers[(asked * spreading) >> (64 - answer_slots_log2)];
         if ((slot & 0xffffffff) == asked) return static_cast<std::uint32_t>(slot >> 32);
         const std::uint32_t answer = work();
         slot = asked | std::uint64_t{answer} << 32;
