@@ -188,6 +188,36 @@ TEST_F(DamageTest, ATextureWhosePixelsChangedIsDamagedWhereverItIsDrawn) {
     EXPECT_EQ(area(compare({}).regions), width * height) << "until it is uploaded";
 }
 
+// Edges far beyond what a pixel's number holds: a quad's own, as a node scaled up without bound gives them,
+// or those of the texels that it shows, where a sliver of its texture is stretched far.
+TEST_F(DamageTest, AQuadThatReachesFarBeyondTheTargetIsSeenWhereItLies) {
+    constexpr float far = 4e9f;
+    // Clear but for its middle, which the sliver shows.
+    Bitmap bitmap{64, 64, std::vector(64 * 64, colors::clear)};
+    for (int y = 24; y < 40; ++y) std::fill_n(&bitmap.pixels[y * 64 + 24], 16, colors::white);
+    const auto middle = std::make_shared<Texture>(std::move(bitmap));
+    DamageTracker::note_opacity(*middle);
+    struct Case {
+        const char* what;
+        std::shared_ptr<Texture> texture;
+        Rect uv, box;
+    };
+    for (const auto& [what, texture, uv, box] : std::initializer_list<Case>{
+             {"a fill", nullptr, {}, {{-far, -far}, {2 * far, 2 * far}}},
+             {"a sliver", middle, {{0.5f, 0.5f}, {1e-7f, 1e-7f}}, {{-2000, -2000}, {4096, 4096}}},
+         }) {
+        DamageTracker fresh;
+        const auto compare_tint = [&](Color tint) -> const Damage& {
+            list.begin({{}, design_size});
+            list.add_quad(texture, uv, box, list.view(), tint);
+            return fresh.compare(list, width, height);
+        };
+        compare_tint(colors::white.faded(0.5f));
+        compare_tint(colors::white.faded(0.5f));
+        EXPECT_EQ(area(compare_tint(colors::white.faded(0.25f)).regions), width * height) << what;
+    }
+}
+
 TEST_F(DamageTest, ABlocksOpacityIsNotedFromAnyOfItsRows) {
     // Blocks of 8 pixels, two a side. The upper left is opaque in its first row and has a clear pixel lower
     // down; the upper right is clear in its first row and has an opaque pixel lower down; the lower two
