@@ -188,6 +188,27 @@ TEST_F(DamageTest, ATextureWhosePixelsChangedIsDamagedWhereverItIsDrawn) {
     EXPECT_EQ(area(compare({}).regions), width * height) << "until it is uploaded";
 }
 
+// The last list's textures are held through the next comparison, so that a texture made after one is freed
+// cannot stand at its address, with the same generation, and pass for it.
+TEST_F(DamageTest, ATextureMadeWhereAFreedOneStoodIsANewOne) {
+    const auto compare_texture = [&](const std::shared_ptr<Texture>& texture) -> const Damage& {
+        list.begin({{}, design_size});
+        list.add_quad(texture, {{0, 0}, {1, 1}}, {{100, 100}, {64, 64}}, list.view(), colors::white);
+        return tracker.compare(list, width, height);
+    };
+    const auto texture_of = [](Color color) {
+        return std::make_shared<Texture>(Bitmap{2, 2, std::vector(4, color)});
+    };
+    auto first = texture_of(colors::white);
+    compare_texture(first);
+    const Texture* const freed = first.get();
+    list.restart();
+    first.reset();
+    const auto second = texture_of(colors::black);
+    EXPECT_NE(second.get(), freed);
+    EXPECT_TRUE(holds(compare_texture(second).regions, {120, 120}));
+}
+
 // Edges far beyond what a pixel's number holds: a quad's own, as a node scaled up without bound gives them,
 // or those of the texels that it shows, where a sliver of its texture is stretched far.
 TEST_F(DamageTest, AQuadThatReachesFarBeyondTheTargetIsSeenWhereItLies) {
