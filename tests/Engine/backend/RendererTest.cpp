@@ -321,6 +321,8 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
     Image& large = add_image(std::move(hill), {800, 330});
     large.set_scale(32);
     std::shared_ptr<Node> popup;
+    std::shared_ptr<Scene> bare;
+    Node* over_nothing = nullptr;
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"nothing", [] {}},
@@ -384,7 +386,28 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
              clipper.set_size({102, 51});
          }},
         {"a blend", [&] { sprite.blend = Blend::add; }},
-        {"another scene", [&] { Director::instance().replace_scene(make<Scene>()); }},
+        {"another scene",
+         [&] {
+             bare = make<Scene>();
+             Director::instance().replace_scene(bare);
+         }},
+        // Where nothing lies beneath, a region is cleared before it is drawn again.
+        {"a faded panel over nothing",
+         [&] {
+             over_nothing = &bare->add<Panel>(Size{100, 100}, red.faded(0.5f)).set_position({300, 300});
+         }},
+        {"the panel moved over nothing",
+         [&] {
+             over_nothing->set_position({340, 320});
+         }},
+        {"the window's pixels lost, as when it is uncovered",
+         [&] {
+             SDL_Renderer* const renderer = window.renderer().handle();
+             SDL_SetRenderTarget(renderer, nullptr);
+             SDL_SetRenderDrawColor(renderer, 0, 200, 0, SDL_ALPHA_OPAQUE);
+             SDL_RenderClear(renderer);
+             window.show_whole();
+         }},
         {"the scene before", [&] { Director::instance().replace_scene(scene); }},
     };
     const auto expect_alike = [&](const std::string& after, int width, int height) {
