@@ -155,6 +155,25 @@ TEST_F(DamageTest, WhatAnOpaqueQuadHidesChangesNothing) {
     EXPECT_FALSE(holds(framed_regions, under_the_middle)) << "under the opaque middle";
     EXPECT_TRUE(holds(framed_regions, beyond_it)) << "under a tile that samples a clear pixel";
 
+    // The same drawn two pixels a texel, opaque from texel 160 across and 96 down, which begin blocks: the
+    // first column and row of pixels there mix in the clear texel before, and the tiles that hold them are
+    // seen.
+    Bitmap small{width / 2, height / 2,
+                 std::vector(static_cast<std::size_t>(width) * height / 4, colors::clear)};
+    for (int y = 96; y < 224; ++y) std::fill_n(&small.pixels[y * width / 2 + 160], 160, colors::white);
+    const auto magnified = std::make_shared<Texture>(std::move(small));
+    DamageTracker::note_opacity(*magnified);
+    const Vec2 at_the_left_edge{322, 330};
+    const Vec2 at_the_top_edge{400, 438};
+    const Vec2 within{520, 270};
+    compare({at_the_left_edge, at_the_top_edge, within}, magnified);
+    const std::vector<PixelRect> magnified_regions =
+        compare({at_the_left_edge + Vec2{3, 0}, at_the_top_edge + Vec2{3, 0}, within + Vec2{3, 0}}, magnified)
+            .regions;
+    EXPECT_TRUE(holds(magnified_regions, at_the_left_edge)) << "filtered with the clear texel on its left";
+    EXPECT_TRUE(holds(magnified_regions, at_the_top_edge)) << "filtered with the clear texel above";
+    EXPECT_FALSE(holds(magnified_regions, within));
+
     compare({{100, 100}}, cover, colors::white.faded(0.99f));
     EXPECT_TRUE(holds(compare({{103, 100}}, cover, colors::white.faded(0.99f)).regions, {100, 100}))
         << "seen through a faded cover";
