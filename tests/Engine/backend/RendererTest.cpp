@@ -391,10 +391,12 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
              bare = make<Scene>();
              Director::instance().replace_scene(bare);
          }},
-        // Where nothing lies beneath, a region is cleared before it is drawn again.
-        {"a faded panel over nothing",
+        // Where nothing lies beneath, a region is cleared before it is drawn again, and nothing is drawn
+        // again beyond it.
+        {"faded panels over nothing",
          [&] {
              over_nothing = &bare->add<Panel>(Size{100, 100}, red.faded(0.5f)).set_position({300, 300});
+             bare->add<Panel>(Size{100, 100}, red.faded(0.5f)).set_position({700, 100});
          }},
         {"the panel moved over nothing",
          [&] {
