@@ -235,6 +235,23 @@ TEST_P(RendererTest, ALargePictureTakesItsNewPixelsInBandsAndShowsTheOldOnesUnti
     pictures.let_go_of_held();
 }
 
+// A frame whose picture would equal the one shown is neither drawn nor shown, unless the window lost it.
+TEST_P(RendererTest, AFrameThatChangesNothingIsNotDrawn) {
+    scene->add<Panel>(Size{100, 100}, red);
+    DrawList list;
+    DamageTracker tracker;
+    const auto update = [&] {
+        list.begin({{}, design_size});
+        Director::instance().draw(list);
+        return window.renderer().update(list, tracker.compare(list, 960, 640));
+    };
+    EXPECT_TRUE(update()) << "the first frame";
+    EXPECT_FALSE(update()) << "the same again";
+    window.show_whole();
+    EXPECT_TRUE(update()) << "the same again in a window that lost its pixels";
+    EXPECT_FALSE(update()) << "and once more";
+}
+
 // A window on its way to being minimised may have no pixels for a frame, which changes no picture.
 TEST_P(RendererTest, AFrameWithNoPixelsLeavesThePicturesAtTheirDensity) {
     window.capture_frame(1920, 1280);
