@@ -177,6 +177,13 @@ TEST_F(DamageTest, WhatAnOpaqueQuadHidesChangesNothing) {
     compare({{100, 100}}, cover, colors::white.faded(0.99f));
     EXPECT_TRUE(holds(compare({{103, 100}}, cover, colors::white.faded(0.99f)).regions, {100, 100}))
         << "seen through a faded cover";
+
+    const auto translucent =
+        std::make_shared<Texture>(Bitmap{4, 4, std::vector(16, colors::white.faded(0.5f))});
+    DamageTracker::note_opacity(*translucent);
+    compare({{100, 100}}, translucent);
+    EXPECT_TRUE(holds(compare({{103, 100}}, translucent).regions, {100, 100}))
+        << "seen through a texture with no opaque block";
 }
 
 // What a cover that stands where it stood hides is kept from one comparison to the next, but not past new
@@ -364,11 +371,12 @@ TEST_F(DamageTest, PartsOfATextureThatDifferInOneEdgeAreAskedApart) {
 // beside its part of the texture, and every quad of it counts.
 TEST_F(DamageTest, ABatchIsOpaqueOnlyWhereAllItsQuadsHideWhatLiesBeneath) {
     Bitmap bitmap{32, 32, std::vector(32 * 32, colors::white)};
-    // A column of clear pixels that begins a block.
-    for (int y = 0; y < 32; ++y) bitmap.pixels[y * 32 + 24] = colors::clear;
+    // Columns of clear pixels that end a block and begin one.
+    for (int y = 0; y < 32; ++y) bitmap.pixels[y * 32 + 7] = bitmap.pixels[y * 32 + 24] = colors::clear;
     const auto sheet = std::make_shared<Texture>(std::move(bitmap));
     DamageTracker::note_opacity(*sheet);
-    const Rect left_half{{0, 0}, {0.5f, 1}};
+    const Rect between{{0.375f, 0}, {0.25f, 1}};
+    const Rect from_the_edge{{0.25f, 0}, {0.25f, 1}};
     const Rect up_to_the_edge{{0.5f, 0}, {0.25f, 1}};
     struct Case {
         const char* what;
@@ -378,15 +386,16 @@ TEST_F(DamageTest, ABatchIsOpaqueOnlyWhereAllItsQuadsHideWhatLiesBeneath) {
         bool opaque;
     };
     for (const auto& [what, parts, tint, blend, opaque] : std::initializer_list<Case>{
-             {"a part away from the clear column", {left_half}, colors::white, Blend::normal, true},
-             {"a part that ends where it begins", {up_to_the_edge}, colors::white, Blend::normal, false},
-             {"with another quad that reaches it",
-              {left_half, up_to_the_edge},
+             {"a part away from the clear columns", {between}, colors::white, Blend::normal, true},
+             {"a part that begins where one ends", {from_the_edge}, colors::white, Blend::normal, false},
+             {"a part that ends where one begins", {up_to_the_edge}, colors::white, Blend::normal, false},
+             {"with another quad that reaches one",
+              {between, up_to_the_edge},
               colors::white,
               Blend::normal,
               false},
-             {"faded", {left_half}, colors::white.faded(0.99f), Blend::normal, false},
-             {"added", {left_half}, colors::white, Blend::add, false},
+             {"faded", {between}, colors::white.faded(0.99f), Blend::normal, false},
+             {"added", {between}, colors::white, Blend::add, false},
          }) {
         list.begin({{}, design_size});
         for (const Rect& part : parts)
