@@ -333,6 +333,38 @@ TEST_F(DamageTest, AQuadLeavesAloneTheTilesWhereItsTextureIsClear) {
         << "replaced";
 }
 
+// Opaque in its first and last blocks of 8 across, and clear between: drawn 8 pixels a texel, it reaches far
+// enough to be asked tile by tile, and filtering carries each end a texel further. From x = 0 its first block
+// is carried into the third column of tiles; from x = 2 its last block into the column before the one where
+// it begins.
+TEST_F(DamageTest, AQuadAskedTileByTileReachesWhereFilteringCarriesItsTexture) {
+    Bitmap bitmap{64, 8, std::vector(64 * 8, colors::clear)};
+    for (int y = 0; y < 8; ++y) {
+        std::fill_n(&bitmap.pixels[y * 64], 8, colors::white);
+        std::fill_n(&bitmap.pixels[y * 64 + 56], 8, colors::white);
+    }
+    const auto ends = std::make_shared<Texture>(std::move(bitmap));
+    DamageTracker::note_opacity(*ends);
+    for (const auto& [left, expected] : std::initializer_list<std::pair<float, std::vector<int>>>{
+             {0, {0, 1, 2, 13, 14, 15}},
+             {2, {0, 1, 2, 13, 14, 15, 16}},
+         }) {
+        const auto compare_ends = [&](Color tint) -> const Damage& {
+            list.begin({{}, design_size});
+            list.add_quad(backdrop, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), colors::white);
+            list.add_quad(ends, {{0, 0}, {1, 1}}, {{left, 200}, {512, 64}}, list.view(), tint);
+            return tracker.compare(list, width, height);
+        };
+        compare_ends(colors::white.faded(0.5f));
+        const Damage& damage = compare_ends(colors::white.faded(0.25f));
+        std::vector<int> columns;
+        for (int column = 0; column < 18; ++column) {
+            if (holds(damage.regions, {column * tile + 10.f, 220})) columns.push_back(column);
+        }
+        EXPECT_EQ(columns, expected) << "from x = " << left;
+    }
+}
+
 // What a texture answers of one part is not taken for another that differs in a single edge: a part that is
 // all clear, asked first, changes nothing, and the whole texture beside it changes its middle. Clear but for
 // blocks 3 and 4 of 8 each way; drawn 4 pixels a texel.
