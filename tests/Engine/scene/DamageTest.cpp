@@ -173,6 +173,16 @@ TEST_F(DamageTest, WhatAnOpaqueQuadHidesChangesNothing) {
     EXPECT_TRUE(holds(magnified_regions, at_the_left_edge)) << "filtered with the clear texel on its left";
     EXPECT_TRUE(holds(magnified_regions, at_the_top_edge)) << "filtered with the clear texel above";
     EXPECT_FALSE(holds(magnified_regions, within));
+    // Moved a quarter of a pixel on, the last column of pixels before its opaque part ends mixes in the clear
+    // texel after it.
+    const Rect a_little_on{{0.25f, 0}, design_size};
+    const Vec2 at_the_right_edge{615, 330};
+    compare({at_the_right_edge, within}, magnified, colors::white, a_little_on);
+    const std::vector<PixelRect> moved_on_regions =
+        compare({at_the_right_edge + Vec2{3, 0}, within + Vec2{3, 0}}, magnified, colors::white, a_little_on)
+            .regions;
+    EXPECT_TRUE(holds(moved_on_regions, at_the_right_edge)) << "filtered with the clear texel on its right";
+    EXPECT_FALSE(holds(moved_on_regions, within));
 
     compare({{100, 100}}, cover, colors::white.faded(0.99f));
     EXPECT_TRUE(holds(compare({{103, 100}}, cover, colors::white.faded(0.99f)).regions, {100, 100}))
