@@ -54,6 +54,18 @@ std::uint64_t batch_hash(const DrawList::Batch& batch, const PixelRect& clip, st
     return hash;
 }
 
+// A pixel this far beyond the target is as good as any further one, and edges held within it, and the
+// distances between them, fit in an int.
+constexpr float farthest_pixel = 1 << 29;
+
+int pixel_at_or_before(float at) {
+    return static_cast<int>(std::floor(std::clamp(at, -farthest_pixel, farthest_pixel)));
+}
+
+int pixel_at_or_after(float at) {
+    return static_cast<int>(std::ceil(std::clamp(at, -farthest_pixel, farthest_pixel)));
+}
+
 PixelRect bounds_of(std::span<const Vertex> quad) {
     float left = quad[0].position.x, right = left, top = quad[0].position.y, bottom = top;
     for (const Vertex& corner : quad.subspan(1)) {
@@ -62,9 +74,9 @@ PixelRect bounds_of(std::span<const Vertex> quad) {
         top = std::min(top, corner.position.y);
         bottom = std::max(bottom, corner.position.y);
     }
-    const int x = static_cast<int>(std::floor(left));
-    const int y = static_cast<int>(std::floor(top));
-    return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+    const int x = pixel_at_or_before(left);
+    const int y = pixel_at_or_before(top);
+    return {x, y, pixel_at_or_after(right) - x, pixel_at_or_after(bottom) - y};
 }
 
 // A quad that hides all that lies beneath it, where it lies square to the target.
@@ -408,10 +420,9 @@ private:
                 high_y = std::max(high_y, y);
             }
         }
-        const int x = static_cast<int>(std::floor(low_x)) - 1;
-        const int y = static_cast<int>(std::floor(low_y)) - 1;
-        return PixelRect{x, y, static_cast<int>(std::ceil(high_x)) + 1 - x,
-                         static_cast<int>(std::ceil(high_y)) + 1 - y}
+        const int x = pixel_at_or_before(low_x) - 1;
+        const int y = pixel_at_or_before(low_y) - 1;
+        return PixelRect{x, y, pixel_at_or_after(high_x) + 1 - x, pixel_at_or_after(high_y) + 1 - y}
             .intersection(area)
             .intersection(_box);
     }

@@ -235,6 +235,23 @@ TEST_P(RendererTest, ALargePictureTakesItsNewPixelsInBandsAndShowsTheOldOnesUnti
     pictures.let_go_of_held();
 }
 
+// A frame whose picture would equal the one shown is neither drawn nor shown, unless the window lost it.
+TEST_P(RendererTest, AFrameThatChangesNothingIsNotDrawn) {
+    scene->add<Panel>(Size{100, 100}, red);
+    DrawList list;
+    DamageTracker tracker;
+    const auto update = [&] {
+        list.begin({{}, design_size});
+        Director::instance().draw(list);
+        return window.renderer().update(list, tracker.compare(list, 960, 640));
+    };
+    EXPECT_TRUE(update()) << "the first frame";
+    EXPECT_FALSE(update()) << "the same again";
+    window.show_whole();
+    EXPECT_TRUE(update()) << "the same again in a window that lost its pixels";
+    EXPECT_FALSE(update()) << "and once more";
+}
+
 // A window on its way to being minimised may have no pixels for a frame, which changes no picture.
 TEST_P(RendererTest, AFrameWithNoPixelsLeavesThePicturesAtTheirDensity) {
     window.capture_frame(1920, 1280);
@@ -321,6 +338,8 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
     Image& large = add_image(std::move(hill), {800, 330});
     large.set_scale(32);
     std::shared_ptr<Node> popup;
+    std::shared_ptr<Scene> bare;
+    Node* over_nothing = nullptr;
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"nothing", [] {}},
@@ -384,7 +403,30 @@ TEST_P(RendererTest, DrawsOnlyWhatChangedAsAWholeDrawingWould) {
              clipper.set_size({102, 51});
          }},
         {"a blend", [&] { sprite.blend = Blend::add; }},
-        {"another scene", [&] { Director::instance().replace_scene(make<Scene>()); }},
+        {"another scene",
+         [&] {
+             bare = make<Scene>();
+             Director::instance().replace_scene(bare);
+         }},
+        // Where nothing lies beneath, a region is cleared before it is drawn again, and nothing is drawn
+        // again beyond it.
+        {"faded panels over nothing",
+         [&] {
+             over_nothing = &bare->add<Panel>(Size{100, 100}, red.faded(0.5f)).set_position({300, 300});
+             bare->add<Panel>(Size{100, 100}, red.faded(0.5f)).set_position({700, 100});
+         }},
+        {"the panel moved over nothing",
+         [&] {
+             over_nothing->set_position({340, 320});
+         }},
+        {"the window's pixels lost, as when it is uncovered",
+         [&] {
+             SDL_Renderer* const renderer = window.renderer().handle();
+             SDL_SetRenderTarget(renderer, nullptr);
+             SDL_SetRenderDrawColor(renderer, 0, 200, 0, SDL_ALPHA_OPAQUE);
+             SDL_RenderClear(renderer);
+             window.show_whole();
+         }},
         {"the scene before", [&] { Director::instance().replace_scene(scene); }},
     };
     const auto expect_alike = [&](const std::string& after, int width, int height) {

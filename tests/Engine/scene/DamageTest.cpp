@@ -155,9 +155,45 @@ TEST_F(DamageTest, WhatAnOpaqueQuadHidesChangesNothing) {
     EXPECT_FALSE(holds(framed_regions, under_the_middle)) << "under the opaque middle";
     EXPECT_TRUE(holds(framed_regions, beyond_it)) << "under a tile that samples a clear pixel";
 
+    // The same drawn two pixels a texel, opaque from texel 160 across and 96 down, which begin blocks: the
+    // first column and row of pixels there mix in the clear texel before, and the tiles that hold them are
+    // seen.
+    Bitmap small{width / 2, height / 2,
+                 std::vector(static_cast<std::size_t>(width) * height / 4, colors::clear)};
+    for (int y = 96; y < 224; ++y) std::fill_n(&small.pixels[y * width / 2 + 160], 160, colors::white);
+    const auto magnified = std::make_shared<Texture>(std::move(small));
+    DamageTracker::note_opacity(*magnified);
+    const Vec2 at_the_left_edge{322, 330};
+    const Vec2 at_the_top_edge{400, 438};
+    const Vec2 within{520, 270};
+    compare({at_the_left_edge, at_the_top_edge, within}, magnified);
+    const std::vector<PixelRect> magnified_regions =
+        compare({at_the_left_edge + Vec2{3, 0}, at_the_top_edge + Vec2{3, 0}, within + Vec2{3, 0}}, magnified)
+            .regions;
+    EXPECT_TRUE(holds(magnified_regions, at_the_left_edge)) << "filtered with the clear texel on its left";
+    EXPECT_TRUE(holds(magnified_regions, at_the_top_edge)) << "filtered with the clear texel above";
+    EXPECT_FALSE(holds(magnified_regions, within));
+    // Moved a quarter of a pixel on, the last column of pixels before its opaque part ends mixes in the clear
+    // texel after it.
+    const Rect a_little_on{{0.25f, 0}, design_size};
+    const Vec2 at_the_right_edge{615, 330};
+    compare({at_the_right_edge, within}, magnified, colors::white, a_little_on);
+    const std::vector<PixelRect> moved_on_regions =
+        compare({at_the_right_edge + Vec2{3, 0}, within + Vec2{3, 0}}, magnified, colors::white, a_little_on)
+            .regions;
+    EXPECT_TRUE(holds(moved_on_regions, at_the_right_edge)) << "filtered with the clear texel on its right";
+    EXPECT_FALSE(holds(moved_on_regions, within));
+
     compare({{100, 100}}, cover, colors::white.faded(0.99f));
     EXPECT_TRUE(holds(compare({{103, 100}}, cover, colors::white.faded(0.99f)).regions, {100, 100}))
         << "seen through a faded cover";
+
+    const auto translucent =
+        std::make_shared<Texture>(Bitmap{4, 4, std::vector(16, colors::white.faded(0.5f))});
+    DamageTracker::note_opacity(*translucent);
+    compare({{100, 100}}, translucent);
+    EXPECT_TRUE(holds(compare({{103, 100}}, translucent).regions, {100, 100}))
+        << "seen through a texture with no opaque block";
 }
 
 // What a cover that stands where it stood hides is kept from one comparison to the next, but not past new
@@ -186,6 +222,57 @@ TEST_F(DamageTest, ATextureWhosePixelsChangedIsDamagedWhereverItIsDrawn) {
     backdrop->changes.emplace({Texture::Region{0, 0, 1, 1}});
     EXPECT_EQ(area(compare({}).regions), width * height) << "written into";
     EXPECT_EQ(area(compare({}).regions), width * height) << "until it is uploaded";
+}
+
+// The last list's textures are held through the next comparison, so that a texture made after one is freed
+// cannot stand at its address, with the same generation, and pass for it.
+TEST_F(DamageTest, ATextureMadeWhereAFreedOneStoodIsANewOne) {
+    const auto compare_texture = [&](const std::shared_ptr<Texture>& texture) -> const Damage& {
+        list.begin({{}, design_size});
+        list.add_quad(texture, {{0, 0}, {1, 1}}, {{100, 100}, {64, 64}}, list.view(), colors::white);
+        return tracker.compare(list, width, height);
+    };
+    const auto texture_of = [](Color color) {
+        return std::make_shared<Texture>(Bitmap{2, 2, std::vector(4, color)});
+    };
+    auto first = texture_of(colors::white);
+    compare_texture(first);
+    const Texture* const freed = first.get();
+    list.restart();
+    first.reset();
+    const auto second = texture_of(colors::black);
+    EXPECT_NE(second.get(), freed);
+    EXPECT_TRUE(holds(compare_texture(second).regions, {120, 120}));
+}
+
+// Edges far beyond what a pixel's number holds: a quad's own, as a node scaled up without bound gives them,
+// or those of the texels that it shows, where a sliver of its texture is stretched far.
+TEST_F(DamageTest, AQuadThatReachesFarBeyondTheTargetIsSeenWhereItLies) {
+    constexpr float far = 4e9f;
+    // Clear but for its middle, which the sliver shows.
+    Bitmap bitmap{64, 64, std::vector(64 * 64, colors::clear)};
+    for (int y = 24; y < 40; ++y) std::fill_n(&bitmap.pixels[y * 64 + 24], 16, colors::white);
+    const auto middle = std::make_shared<Texture>(std::move(bitmap));
+    DamageTracker::note_opacity(*middle);
+    struct Case {
+        const char* what;
+        std::shared_ptr<Texture> texture;
+        Rect uv, box;
+    };
+    for (const auto& [what, texture, uv, box] : std::initializer_list<Case>{
+             {"a fill", nullptr, {}, {{-far, -far}, {2 * far, 2 * far}}},
+             {"a sliver", middle, {{0.5f, 0.5f}, {1e-7f, 1e-7f}}, {{-2000, -2000}, {4096, 4096}}},
+         }) {
+        DamageTracker fresh;
+        const auto compare_tint = [&](Color tint) -> const Damage& {
+            list.begin({{}, design_size});
+            list.add_quad(texture, uv, box, list.view(), tint);
+            return fresh.compare(list, width, height);
+        };
+        compare_tint(colors::white.faded(0.5f));
+        compare_tint(colors::white.faded(0.5f));
+        EXPECT_EQ(area(compare_tint(colors::white.faded(0.25f)).regions), width * height) << what;
+    }
 }
 
 TEST_F(DamageTest, ABlocksOpacityIsNotedFromAnyOfItsRows) {
@@ -256,6 +343,38 @@ TEST_F(DamageTest, AQuadLeavesAloneTheTilesWhereItsTextureIsClear) {
         << "replaced";
 }
 
+// Opaque in its first and last blocks of 8 across, and clear between: drawn 8 pixels a texel, it reaches far
+// enough to be asked tile by tile, and filtering carries each end a texel further. From x = 0 its first block
+// is carried into the third column of tiles; from x = 2 its last block into the column before the one where
+// it begins.
+TEST_F(DamageTest, AQuadAskedTileByTileReachesWhereFilteringCarriesItsTexture) {
+    Bitmap bitmap{64, 8, std::vector(64 * 8, colors::clear)};
+    for (int y = 0; y < 8; ++y) {
+        std::fill_n(&bitmap.pixels[y * 64], 8, colors::white);
+        std::fill_n(&bitmap.pixels[y * 64 + 56], 8, colors::white);
+    }
+    const auto ends = std::make_shared<Texture>(std::move(bitmap));
+    DamageTracker::note_opacity(*ends);
+    for (const auto& [left, expected] : std::initializer_list<std::pair<float, std::vector<int>>>{
+             {0, {0, 1, 2, 13, 14, 15}},
+             {2, {0, 1, 2, 13, 14, 15, 16}},
+         }) {
+        const auto compare_ends = [&](Color tint) -> const Damage& {
+            list.begin({{}, design_size});
+            list.add_quad(backdrop, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), colors::white);
+            list.add_quad(ends, {{0, 0}, {1, 1}}, {{left, 200}, {512, 64}}, list.view(), tint);
+            return tracker.compare(list, width, height);
+        };
+        compare_ends(colors::white.faded(0.5f));
+        const Damage& damage = compare_ends(colors::white.faded(0.25f));
+        std::vector<int> columns;
+        for (int column = 0; column < 18; ++column) {
+            if (holds(damage.regions, {column * tile + 10.f, 220})) columns.push_back(column);
+        }
+        EXPECT_EQ(columns, expected) << "from x = " << left;
+    }
+}
+
 // What a texture answers of one part is not taken for another that differs in a single edge: a part that is
 // all clear, asked first, changes nothing, and the whole texture beside it changes its middle. Clear but for
 // blocks 3 and 4 of 8 each way; drawn 4 pixels a texel.
@@ -294,11 +413,12 @@ TEST_F(DamageTest, PartsOfATextureThatDifferInOneEdgeAreAskedApart) {
 // beside its part of the texture, and every quad of it counts.
 TEST_F(DamageTest, ABatchIsOpaqueOnlyWhereAllItsQuadsHideWhatLiesBeneath) {
     Bitmap bitmap{32, 32, std::vector(32 * 32, colors::white)};
-    // A column of clear pixels that begins a block.
-    for (int y = 0; y < 32; ++y) bitmap.pixels[y * 32 + 24] = colors::clear;
+    // Columns of clear pixels that end a block and begin one.
+    for (int y = 0; y < 32; ++y) bitmap.pixels[y * 32 + 7] = bitmap.pixels[y * 32 + 24] = colors::clear;
     const auto sheet = std::make_shared<Texture>(std::move(bitmap));
     DamageTracker::note_opacity(*sheet);
-    const Rect left_half{{0, 0}, {0.5f, 1}};
+    const Rect between{{0.375f, 0}, {0.25f, 1}};
+    const Rect from_the_edge{{0.25f, 0}, {0.25f, 1}};
     const Rect up_to_the_edge{{0.5f, 0}, {0.25f, 1}};
     struct Case {
         const char* what;
@@ -308,15 +428,16 @@ TEST_F(DamageTest, ABatchIsOpaqueOnlyWhereAllItsQuadsHideWhatLiesBeneath) {
         bool opaque;
     };
     for (const auto& [what, parts, tint, blend, opaque] : std::initializer_list<Case>{
-             {"a part away from the clear column", {left_half}, colors::white, Blend::normal, true},
-             {"a part that ends where it begins", {up_to_the_edge}, colors::white, Blend::normal, false},
-             {"with another quad that reaches it",
-              {left_half, up_to_the_edge},
+             {"a part away from the clear columns", {between}, colors::white, Blend::normal, true},
+             {"a part that begins where one ends", {from_the_edge}, colors::white, Blend::normal, false},
+             {"a part that ends where one begins", {up_to_the_edge}, colors::white, Blend::normal, false},
+             {"with another quad that reaches one",
+              {between, up_to_the_edge},
               colors::white,
               Blend::normal,
               false},
-             {"faded", {left_half}, colors::white.faded(0.99f), Blend::normal, false},
-             {"added", {left_half}, colors::white, Blend::add, false},
+             {"faded", {between}, colors::white.faded(0.99f), Blend::normal, false},
+             {"added", {between}, colors::white, Blend::add, false},
          }) {
         list.begin({{}, design_size});
         for (const Rect& part : parts)
