@@ -55,18 +55,18 @@ void Armature::draw(DrawList& list, const DrawState& state) {
         const DrawState parent = bone.parent ? _bone_states[*bone.parent] : state;
         const Keyframes& keys = bone.keys;
         DrawState& own = _bone_states.emplace_back(parent);
-        own.opacity *= std::clamp(keys.opacity.at(_time).value_or(255) / 255, 0.f, 1.f);
+        own.opacity *= std::clamp(keys.opacity.at(_time, 255) / 255, 0.f, 1.f);
         if (own.opacity == 0) continue;
-        own.transform = parent.transform * Affine::place(keys.position.at(_time).value_or(Vec2{}),
-                                                         keys.scale.at(_time).value_or(Vec2{1, 1}),
-                                                         keys.rotation.at(_time).value_or(0), {});
+        own.transform = parent.transform * Affine::place(keys.position.at(_time, Vec2{}),
+                                                         keys.scale.at(_time, Vec2{1, 1}),
+                                                         keys.rotation.at(_time, 0), {});
         if (bone.picture_keys.empty()) continue;
 
         auto shown = std::ranges::upper_bound(bone.picture_keys, _time, {}, &ArmatureData::PictureKey::time);
         if (shown != bone.picture_keys.begin()) --shown;
         const Picture& picture = _pictures[shown->picture];
         list.add_picture(picture, {-picture.size.at(bone.anchor), picture.size}, own,
-                         keys.color.at(_time).value_or(colors::white), {}, bone.blend);
+                         keys.color.at(_time, colors::white), {}, bone.blend);
     }
 }
 

@@ -19,15 +19,21 @@ struct Channel {
         Ease ease;  // shapes the way to this key
     };
 
-    // Nothing for a property without keys.
-    std::optional<T> at(float time) const {
+    // `absent` for a property without keys. An armature asks five of these a bone every frame: the value
+    // comes back in registers, where an optional went through memory and stalled the load that read it.
+    T at(float time, T absent) const {
         using std::lerp;
-        if (keys.size() <= 1) return keys.empty() ? std::nullopt : std::optional(keys.front().value);
+        if (keys.size() <= 1) return keys.empty() ? absent : keys.front().value;
         const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
         if (next == keys.begin()) return next->value;
         const Key& last = next[-1];
         if (next == keys.end()) return last.value;
         return lerp(last.value, next->value, next->ease((time - last.time) / (next->time - last.time)));
+    }
+    // Nothing for a property without keys.
+    std::optional<T> at(float time) const {
+        if (keys.empty()) return std::nullopt;
+        return at(time, keys.front().value);
     }
 
     std::vector<Key> keys;  // in order of time
