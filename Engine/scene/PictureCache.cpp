@@ -640,9 +640,10 @@ void PictureCache::_take_replacement(std::size_t at) {
                                                           sizeof(Color) * old.width * old.height >=
                                                               static_cast<std::size_t>(large_block_bytes));
     // The parts of a texture at the files' density would be as dense as it is; at one pixel a point they are
-    // made again from the file's pixels.
+    // made from the file's pixels. Those that it has were cut from its file too, and may have been made since
+    // the change began, as a battle loads or a frame draws a picture larger: they stay.
     const auto remake = [&](const std::shared_ptr<Texture>& remade, const Source& as) {
-        _drop_parts(*remade);
+        if (_density != low_density) return _drop_parts(*remade);
         if (!as.derived) return _add_parts(remade, std::move(decoded->parts));
         if (!decoded->dense) return;
         const Bitmap& dense = *decoded->dense;

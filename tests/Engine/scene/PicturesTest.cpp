@@ -169,6 +169,36 @@ TEST_F(PicturesTest, ADensityChangeReplacesTexturesOverFramesWhileTheOldPixelsSh
     EXPECT_TRUE(log.take("cannot read the picture lone.png again"));
 }
 
+// A battle that loads while the change to one pixel a point goes on holds its pictures sharper, and a frame
+// learns of a variant drawn larger: a texture replaced after that keeps those parts, or a battle's frame
+// would read its file again.
+TEST_F(PicturesTest, PartsMadeWhileTheDensityChangesOutlastTheReplacement) {
+    ASSERT_TRUE(pictures.load_sheet("dots.plist"));
+    const Picture green = pictures.get("green.png");
+    const Picture greyed = pictures.greyed("blue.png");
+    pictures.change_density(low_density);
+    ASSERT_TRUE(pictures.replacing());
+    {
+        const PictureCache::HoldingSharp holding;
+        pictures.get("green.png");
+    }
+    ASSERT_TRUE(pictures.sharpen(std::vector{greyed}));
+    ASSERT_TRUE(pictures.sharper(green));
+    ASSERT_TRUE(pictures.sharper(greyed));
+    pictures.replace_all();
+    EXPECT_EQ(green.texture->bitmap.width, 3);
+    const std::size_t reads = Files::instance().read_count();
+    for (const Picture& picture : {green, greyed}) {
+        const std::optional<Picture> sharper = pictures.sharper(picture);
+        ASSERT_TRUE(sharper);
+        EXPECT_EQ(sharper->texture->bitmap.width, 2 * picture.texture->bitmap.width)
+            << "at two pixels a point";
+        EXPECT_FALSE(pictures.sharpen(std::vector{picture}));
+    }
+    EXPECT_EQ(Files::instance().read_count(), reads);
+    pictures.let_go_of_held();
+}
+
 TEST_F(PicturesTest, ReleasedPicturesAreWeighedAgainAtANewDensity) {
     // A third of the share at one pixel a point, four thirds at two.
     const int side = 2 * static_cast<int>(std::sqrt(PictureCache::released_bytes / sizeof(Color) / 3));
