@@ -169,6 +169,37 @@ TEST_F(PicturesTest, ADensityChangeReplacesTexturesOverFramesWhileTheOldPixelsSh
     EXPECT_TRUE(log.take("cannot read the picture lone.png again"));
 }
 
+// A variant shows what its picture shows, at either density, wherever it was made: of a picture of an odd
+// number of pixels, and of one whose file could not be read again, whose texture keeps the other density.
+TEST_F(PicturesTest, AVariantShowsAllOfItsPictureAtEitherDensity) {
+    // The same odd picture twice, for a variant made at each density.
+    for (const char* name : {"odd.png", "odd_too.png"})
+        folder.write(name, "P6 3 3 255\n" + std::string(27, '\x80'));
+    folder.write("lone.png", "P6 2 2 255\n" + std::string(12, '\x40'));
+    const Picture odd = pictures.get("odd.png");
+    const Picture lone = pictures.get("lone.png");
+    // In pixels of its texture.
+    const auto shown = [](const Picture& picture) {
+        return std::pair{picture.uv.size.width * picture.texture->bitmap.width,
+                         picture.uv.size.height * picture.texture->bitmap.height};
+    };
+    const auto expect_alike = [&](const Picture& picture, const Picture& variant, const char* when) {
+        EXPECT_EQ(shown(variant), shown(picture)) << when;
+        EXPECT_EQ(variant.size, picture.size) << when;
+    };
+    const Picture made_dense = pictures.greyed("odd.png");
+    pictures.set_density(low_density);
+    const Picture made_soft = pictures.greyed("odd_too.png");
+    for (const Picture& variant : {made_dense, made_soft}) expect_alike(odd, variant, "at one pixel a point");
+    pictures.set_density(high_density);
+    for (const Picture& variant : {made_dense, made_soft}) expect_alike(odd, variant, "at two");
+
+    std::filesystem::remove(folder.path() / "lone.png");
+    pictures.set_density(low_density);
+    EXPECT_TRUE(log.take("cannot read the picture lone.png again"));
+    expect_alike(lone, pictures.silhouette("lone.png"), "kept at two");
+}
+
 // A battle that loads while the change to one pixel a point goes on holds its pictures sharper, and a frame
 // learns of a variant drawn larger: a texture replaced after that keeps those parts, or a battle's frame
 // would read its file again.
