@@ -663,7 +663,14 @@ void PictureCache::_take_replacement(std::size_t at) {
     // the change began, as a battle loads or a frame draws a picture larger: they stay.
     const auto remake = [&](const std::shared_ptr<Texture>& remade, const Source& as) {
         if (_density != low_density) return _drop_parts(*remade);
-        if (!as.derived) return _add_parts(remade, std::move(decoded->parts));
+        if (!as.derived) {
+            // A scene that held the picture sharper all over may have let go of it since the change began.
+            const auto known = _known_parts.find(parts_key(as));
+            if (known == _known_parts.end() ||
+                std::ranges::find(known->second, whole_texture) == known->second.end())
+                std::erase_if(decoded->parts, [](const SharpPart& part) { return part.uv == whole_texture; });
+            return _add_parts(remade, std::move(decoded->parts));
+        }
         if (!decoded->dense) return;
         const Bitmap& dense = *decoded->dense;
         _make_known_parts(remade, as,

@@ -230,6 +230,21 @@ TEST_F(PicturesTest, PartsMadeWhileTheDensityChangesOutlastTheReplacement) {
     pictures.let_go_of_held();
 }
 
+// A battle that ends while the change to one pixel a point goes on lets go of its pictures held sharper all
+// over: the textures replaced after that get no part of their whole, which would weigh on the hub.
+TEST_F(PicturesTest, PartsLetGoOfWhileTheDensityChangesAreNotMadeAgain) {
+    const Picture dots = pictures.get("dots.png");
+    {
+        const PictureCache::HoldingSharp holding;
+        pictures.get("dots.png");
+    }
+    pictures.change_density(low_density);
+    pictures.let_go_of_held();
+    pictures.replace_all();
+    EXPECT_EQ(dots.texture->bitmap.width, 3);
+    EXPECT_FALSE(pictures.sharper(dots));
+}
+
 TEST_F(PicturesTest, ReleasedPicturesAreWeighedAgainAtANewDensity) {
     // A third of the share at one pixel a point, four thirds at two.
     const int side = 2 * static_cast<int>(std::sqrt(PictureCache::released_bytes / sizeof(Color) / 3));
