@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "Engine/backend/ImageCodec.h"
 #include "Engine/widgets/Spotlight.h"
 #include "tests/Engine/AssetStage.h"
@@ -147,9 +149,15 @@ TEST_F(PicturesTest, ADensityChangeReplacesTexturesOverFramesWhileTheOldPixelsSh
     pictures.replace_all();
     EXPECT_FALSE(pictures.replacing());
 
+    folder.write("other.png", "P6 2 2 255\n" + std::string(12, '\x40'));
+    const Picture other = pictures.get("other.png");
     std::filesystem::remove(folder.path() / "lone.png");
     pictures.change_density(high_density);
-    const auto generations = [&] { return green.texture->generation + greyed.texture->generation; };
+    const auto generations = [&] {
+        return green.texture->generation + greyed.texture->generation + other.texture->generation;
+    };
+    // Most likely all decoded by then, so that only the share holds the textures back.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     while (pictures.replacing()) {
         const std::uint64_t before = generations();
         pictures.replace_ready(std::chrono::steady_clock::duration::zero());
@@ -157,6 +165,7 @@ TEST_F(PicturesTest, ADensityChangeReplacesTexturesOverFramesWhileTheOldPixelsSh
     }
     EXPECT_EQ(green.texture->bitmap.width, 6);
     EXPECT_EQ(greyed.texture->bitmap.width, 2);
+    EXPECT_EQ(other.texture->bitmap.width, 2);
     EXPECT_EQ(lone.texture->bitmap.width, 1) << "it keeps the pixels that it has";
     EXPECT_TRUE(log.take("cannot read the picture lone.png again"));
 
