@@ -236,6 +236,12 @@ TEST_F(PicturesTest, PartsMadeWhileTheDensityChangesOutlastTheReplacement) {
         EXPECT_FALSE(pictures.sharpen(std::vector{picture}));
     }
     EXPECT_EQ(Files::instance().read_count(), reads);
+    // And they are made again as the density changes back, from the one file read.
+    pictures.set_density(high_density);
+    EXPECT_FALSE(pictures.sharper(green));
+    pictures.set_density(low_density);
+    EXPECT_EQ(Files::instance().read_count(), reads + 2);
+    for (const Picture& picture : {green, greyed}) EXPECT_TRUE(pictures.sharper(picture));
     pictures.let_go_of_held();
 }
 
