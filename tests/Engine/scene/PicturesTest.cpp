@@ -245,6 +245,19 @@ TEST_F(PicturesTest, PartsMadeWhileTheDensityChangesOutlastTheReplacement) {
     pictures.let_go_of_held();
 }
 
+// The parts learned of a file are made as it loads again, from the one read, so that the frame that first
+// draws it reads no more.
+TEST_F(PicturesTest, ThePartsLearnedOfAFileAreMadeAsItLoadsAgain) {
+    folder.write("lone.png", "P6 2 2 255\n" + std::string(12, '\x40'));
+    pictures.set_density(low_density);
+    ASSERT_TRUE(pictures.sharpen(std::vector{pictures.get("lone.png")}));
+    pictures.clear();
+    const std::size_t reads = Files::instance().read_count();
+    const Picture again = pictures.get("lone.png");
+    EXPECT_EQ(Files::instance().read_count(), reads + 1);
+    EXPECT_TRUE(pictures.sharper(again));
+}
+
 // A battle that ends while the change to one pixel a point goes on lets go of its pictures held sharper all
 // over: the textures replaced after that get no part of their whole, which would weigh on the hub.
 TEST_F(PicturesTest, PartsLetGoOfWhileTheDensityChangesAreNotMadeAgain) {
