@@ -60,8 +60,12 @@ std::optional<Bitmap> measure_png(std::string_view bytes) {
     if (!bytes.starts_with(start) || !bytes.ends_with(end) || bytes.size() < start.size() + sizeof sides)
         return std::nullopt;
     std::memcpy(sides.data(), bytes.data() + start.size(), sizeof sides);
-    const Bitmap bitmap{static_cast<int>(SDL_SwapBE32(sides[0])), static_cast<int>(SDL_SwapBE32(sides[1]))};
-    return bitmap.width > 0 && bitmap.height > 0 ? std::optional(bitmap) : std::nullopt;
+    // libpng, which decodes them, takes no side longer than this: a longer one is no picture, measured or
+    // not, and one as long as a file may say would overflow the sides of its texture.
+    constexpr Uint32 longest_side = 1'000'000;
+    const Uint32 width = SDL_SwapBE32(sides[0]), height = SDL_SwapBE32(sides[1]);
+    if (width == 0 || height == 0 || width > longest_side || height > longest_side) return std::nullopt;
+    return Bitmap{static_cast<int>(width), static_cast<int>(height)};
 }
 
 bool save_png(const Bitmap& bitmap, const std::filesystem::path& file) {

@@ -16,7 +16,7 @@ namespace engine {
 bool decode_image(std::string_view bytes, const std::function<void(const PixelRows&)>& use);
 // A copy of them.
 std::optional<Bitmap> decode_image(std::string_view bytes);
-// The size alone, without pixels. Nothing for what is no PNG, or one cut short.
+// The size alone, without pixels. Nothing for what is no PNG, one cut short, or one too large to be decoded.
 std::optional<Bitmap> measure_png(std::string_view bytes);
 bool save_png(const Bitmap& bitmap, const std::filesystem::path& file);
 

@@ -55,6 +55,21 @@ Texture::Region region_of(const Bitmap& source, const Rect& uv) {
             std::clamp(whole(uv.size.height, source.height), 1, source.height - top)};
 }
 
+// Where a variant of a picture lies in its texture, of pixels at that density: the part that the picture
+// shows, in whole points, so that the variant spans whole points as its file does and shows the same
+// fractions of itself at either density.
+Texture::Region variant_region(const Bitmap& source, const Rect& uv, int density) {
+    const auto [x, y, width, height] = region_of({source.width / density, source.height / density}, uv);
+    return {x * density, y * density, width * density, height * density};
+}
+
+// Of the pixels of a picture's texture: the cache's, unless its file could not be read again as it changed.
+int density_of(const Picture& picture, int otherwise) {
+    if (picture.size.width <= 0) return otherwise;
+    const float pixels = picture.uv.size.width * static_cast<float>(picture.texture->bitmap.width);
+    return pixels > (low_density + high_density) / 2.f * picture.size.width ? high_density : low_density;
+}
+
 Bitmap crop(const Bitmap& source, const Texture::Region& region) {
     Bitmap part{region.width, region.height};
     for (int y = region.y; y < region.y + region.height; ++y) {
@@ -216,8 +231,9 @@ Picture PictureCache::_load(std::string_view file) {
     if (auto measured = _upload ? std::nullopt : measure_png(*bytes)) {
         std::erase_if(_undecoded, [](const auto& entry) { return entry.first.expired(); });
         const Size size{measured->width / pixels_per_point, measured->height / pixels_per_point};
-        Picture picture = _whole_picture(
-            {pixels_at(measured->width, _density), pixels_at(measured->height, _density)}, size, source);
+        Picture picture =
+            _whole_picture({pixels_at(measured->width, _density), pixels_at(measured->height, _density)},
+                           size, source, _density);
         _undecoded[picture.texture] = {std::string(file), std::move(*bytes)};
         return picture;
     }
@@ -233,9 +249,9 @@ Picture PictureCache::_load(std::string_view file) {
         log::error("malformed picture ", file);
         return {};
     }
-    if (!with_parts) return _whole_picture(std::move(bitmap), size, source);
+    if (!with_parts) return _whole_picture(std::move(bitmap), size, source, _density);
     const Bitmap dense = std::move(bitmap);
-    Picture picture = _whole_picture(at_density(rows_of(dense), _density), size, source);
+    Picture picture = _whole_picture(at_density(rows_of(dense), _density), size, source, _density);
     _make_parts(picture.texture, dense, known->second);
     return picture;
 }
@@ -250,9 +266,9 @@ void PictureCache::_decode(const std::shared_ptr<Texture>& texture) {
     }
 }
 
-Picture PictureCache::_whole_picture(Bitmap bitmap, Size size, Source source) {
-    const float density = static_cast<float>(_density);
-    const Rect uv{{0, 0}, {size.width * density / bitmap.width, size.height * density / bitmap.height}};
+Picture PictureCache::_whole_picture(Bitmap bitmap, Size size, Source source, int density) {
+    const auto pixels = static_cast<float>(density);
+    const Rect uv{{0, 0}, {size.width * pixels / bitmap.width, size.height * pixels / bitmap.height}};
     auto texture = std::make_shared<Texture>(std::move(bitmap));
     std::erase_if(_sources, [](const auto& entry) { return entry.first.expired(); });
     _sources.emplace(texture, std::move(source));
@@ -377,13 +393,15 @@ Picture PictureCache::_derived(std::string_view name, Variant variant) {
         _end_replacing_if_done();
     }
     const Texture& texture = *source.texture;
-    const Texture::Region region = region_of(texture.bitmap, source.uv);
+    const int density = density_of(source, _density);
+    const Texture::Region region = variant_region(texture.bitmap, source.uv, density);
     // A renderer frees the pixels that it has uploaded.
     Bitmap part =
         texture.bitmap.pixels.empty() ? texture.uploaded->read_back(region) : crop(texture.bitmap, region);
     Source origin = _sources.at(source.texture);
     origin.derived = Source::Derived{variant, source.uv, source.texture};
-    Picture derived = _whole_picture(_variant_of(std::move(part), variant), source.size, std::move(origin));
+    Picture derived =
+        _whole_picture(_variant_of(std::move(part), variant), source.size, std::move(origin), density);
     derived.slice = source.slice;
     _hold_if_asked(derived);
     return _variants[key] = derived;
@@ -531,8 +549,8 @@ void PictureCache::change_density(int density) {
             }
             for (const auto& [held, derived] : reread.variants) {
                 const Source::Derived& how = *derived.derived;
-                auto cut =
-                    noted(_variant_of(crop(decoded.pixels, region_of(decoded.pixels, how.uv)), how.variant));
+                auto cut = noted(_variant_of(
+                    crop(decoded.pixels, variant_region(decoded.pixels, how.uv, density)), how.variant));
                 if (reread.prepares) prepare(cut.first);
                 decoded.variants.push_back(std::move(cut));
             }
@@ -619,7 +637,8 @@ void PictureCache::replace_all() {
 }
 
 void PictureCache::_remake_variant(Texture& texture, const Source::Derived& how, const Bitmap& file_pixels) {
-    _replace(texture, _variant_of(crop(file_pixels, region_of(file_pixels, how.uv)), how.variant));
+    _replace(texture,
+             _variant_of(crop(file_pixels, variant_region(file_pixels, how.uv, _density)), how.variant));
 }
 
 void PictureCache::_take_replacement(std::size_t at) {
@@ -640,14 +659,23 @@ void PictureCache::_take_replacement(std::size_t at) {
                                                           sizeof(Color) * old.width * old.height >=
                                                               static_cast<std::size_t>(large_block_bytes));
     // The parts of a texture at the files' density would be as dense as it is; at one pixel a point they are
-    // made again from the file's pixels.
+    // made from the file's pixels. Those that it has were cut from its file too, and may have been made since
+    // the change began, as a battle loads or a frame draws a picture larger: they stay.
     const auto remake = [&](const std::shared_ptr<Texture>& remade, const Source& as) {
-        _drop_parts(*remade);
-        if (!as.derived) return _add_parts(remade, std::move(decoded->parts));
+        if (_density != low_density) return _drop_parts(*remade);
+        if (!as.derived) {
+            // A scene that held the picture sharper all over may have let go of it since the change began.
+            const auto known = _known_parts.find(parts_key(as));
+            if (known == _known_parts.end() ||
+                std::ranges::find(known->second, whole_texture) == known->second.end())
+                std::erase_if(decoded->parts, [](const SharpPart& part) { return part.uv == whole_texture; });
+            return _add_parts(remade, std::move(decoded->parts));
+        }
         if (!decoded->dense) return;
         const Bitmap& dense = *decoded->dense;
         _make_known_parts(remade, as,
-                          _variant_of(crop(dense, region_of(dense, as.derived->uv)), as.derived->variant));
+                          _variant_of(crop(dense, variant_region(dense, as.derived->uv, high_density)),
+                                      as.derived->variant));
     };
     if (source.derived) {
         _remake_variant(*texture, *source.derived, decoded->pixels);
@@ -827,7 +855,8 @@ std::optional<Bitmap> PictureCache::_dense_pixels(const Source& source) const {
         return std::nullopt;
     }
     if (!source.derived) return dense;
-    return _variant_of(crop(dense, region_of(dense, source.derived->uv)), source.derived->variant);
+    return _variant_of(crop(dense, variant_region(dense, source.derived->uv, high_density)),
+                       source.derived->variant);
 }
 
 std::vector<PictureCache::SharpPart> PictureCache::_cut_parts(const Bitmap& dense,

@@ -172,8 +172,9 @@ private:
     Picture _get(std::string_view name);
     Picture _load(std::string_view file);
     void _decode(const std::shared_ptr<Texture>& texture);
-    // The picture of all of a texture that shows `size` points from its top left corner.
-    Picture _whole_picture(Bitmap bitmap, Size size, Source source);
+    // The picture of all of a texture of pixels at that density that shows `size` points from its top left
+    // corner.
+    Picture _whole_picture(Bitmap bitmap, Size size, Source source, int density);
     Picture _derived(std::string_view name, Variant variant);
     static Bitmap _variant_of(Bitmap part, Variant variant);
     // With the opacity of its pixels, if it is known.

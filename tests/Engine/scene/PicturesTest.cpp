@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "Engine/backend/ImageCodec.h"
 #include "Engine/widgets/Spotlight.h"
 #include "tests/Engine/AssetStage.h"
@@ -147,9 +149,15 @@ TEST_F(PicturesTest, ADensityChangeReplacesTexturesOverFramesWhileTheOldPixelsSh
     pictures.replace_all();
     EXPECT_FALSE(pictures.replacing());
 
+    folder.write("other.png", "P6 2 2 255\n" + std::string(12, '\x40'));
+    const Picture other = pictures.get("other.png");
     std::filesystem::remove(folder.path() / "lone.png");
     pictures.change_density(high_density);
-    const auto generations = [&] { return green.texture->generation + greyed.texture->generation; };
+    const auto generations = [&] {
+        return green.texture->generation + greyed.texture->generation + other.texture->generation;
+    };
+    // Most likely all decoded by then, so that only the share holds the textures back.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     while (pictures.replacing()) {
         const std::uint64_t before = generations();
         pictures.replace_ready(std::chrono::steady_clock::duration::zero());
@@ -157,6 +165,7 @@ TEST_F(PicturesTest, ADensityChangeReplacesTexturesOverFramesWhileTheOldPixelsSh
     }
     EXPECT_EQ(green.texture->bitmap.width, 6);
     EXPECT_EQ(greyed.texture->bitmap.width, 2);
+    EXPECT_EQ(other.texture->bitmap.width, 2);
     EXPECT_EQ(lone.texture->bitmap.width, 1) << "it keeps the pixels that it has";
     EXPECT_TRUE(log.take("cannot read the picture lone.png again"));
 
@@ -167,6 +176,101 @@ TEST_F(PicturesTest, ADensityChangeReplacesTexturesOverFramesWhileTheOldPixelsSh
     EXPECT_EQ(green.texture->bitmap.width, 6);
     EXPECT_EQ(pictures.get("green.png").uv, green.uv);
     EXPECT_TRUE(log.take("cannot read the picture lone.png again"));
+}
+
+// A variant shows what its picture shows, at either density, wherever it was made: of a picture of an odd
+// number of pixels, and of one whose file could not be read again, whose texture keeps the other density.
+TEST_F(PicturesTest, AVariantShowsAllOfItsPictureAtEitherDensity) {
+    // The same odd picture twice, for a variant made at each density.
+    for (const char* name : {"odd.png", "odd_too.png"})
+        folder.write(name, "P6 3 3 255\n" + std::string(27, '\x80'));
+    folder.write("lone.png", "P6 2 2 255\n" + std::string(12, '\x40'));
+    const Picture odd = pictures.get("odd.png");
+    const Picture lone = pictures.get("lone.png");
+    // In pixels of its texture.
+    const auto shown = [](const Picture& picture) {
+        return std::pair{picture.uv.size.width * picture.texture->bitmap.width,
+                         picture.uv.size.height * picture.texture->bitmap.height};
+    };
+    const auto expect_alike = [&](const Picture& picture, const Picture& variant, const char* when) {
+        EXPECT_EQ(shown(variant), shown(picture)) << when;
+        EXPECT_EQ(variant.size, picture.size) << when;
+    };
+    const Picture made_dense = pictures.greyed("odd.png");
+    pictures.set_density(low_density);
+    const Picture made_soft = pictures.greyed("odd_too.png");
+    for (const Picture& variant : {made_dense, made_soft}) expect_alike(odd, variant, "at one pixel a point");
+    pictures.set_density(high_density);
+    for (const Picture& variant : {made_dense, made_soft}) expect_alike(odd, variant, "at two");
+
+    std::filesystem::remove(folder.path() / "lone.png");
+    pictures.set_density(low_density);
+    EXPECT_TRUE(log.take("cannot read the picture lone.png again"));
+    expect_alike(lone, pictures.silhouette("lone.png"), "kept at two");
+}
+
+// A battle that loads while the change to one pixel a point goes on holds its pictures sharper, and a frame
+// learns of a variant drawn larger: a texture replaced after that keeps those parts, or a battle's frame
+// would read its file again.
+TEST_F(PicturesTest, PartsMadeWhileTheDensityChangesOutlastTheReplacement) {
+    ASSERT_TRUE(pictures.load_sheet("dots.plist"));
+    const Picture green = pictures.get("green.png");
+    const Picture greyed = pictures.greyed("blue.png");
+    pictures.change_density(low_density);
+    ASSERT_TRUE(pictures.replacing());
+    {
+        const PictureCache::HoldingSharp holding;
+        pictures.get("green.png");
+    }
+    ASSERT_TRUE(pictures.sharpen(std::vector{greyed}));
+    ASSERT_TRUE(pictures.sharper(green));
+    ASSERT_TRUE(pictures.sharper(greyed));
+    pictures.replace_all();
+    EXPECT_EQ(green.texture->bitmap.width, 3);
+    const std::size_t reads = Files::instance().read_count();
+    for (const Picture& picture : {green, greyed}) {
+        const std::optional<Picture> sharper = pictures.sharper(picture);
+        ASSERT_TRUE(sharper);
+        EXPECT_EQ(sharper->texture->bitmap.width, 2 * picture.texture->bitmap.width)
+            << "at two pixels a point";
+        EXPECT_FALSE(pictures.sharpen(std::vector{picture}));
+    }
+    EXPECT_EQ(Files::instance().read_count(), reads);
+    // And they are made again as the density changes back, from the one file read.
+    pictures.set_density(high_density);
+    EXPECT_FALSE(pictures.sharper(green));
+    pictures.set_density(low_density);
+    EXPECT_EQ(Files::instance().read_count(), reads + 2);
+    for (const Picture& picture : {green, greyed}) EXPECT_TRUE(pictures.sharper(picture));
+    pictures.let_go_of_held();
+}
+
+// The parts learned of a file are made as it loads again, from the one read, so that the frame that first
+// draws it reads no more.
+TEST_F(PicturesTest, ThePartsLearnedOfAFileAreMadeAsItLoadsAgain) {
+    folder.write("lone.png", "P6 2 2 255\n" + std::string(12, '\x40'));
+    pictures.set_density(low_density);
+    ASSERT_TRUE(pictures.sharpen(std::vector{pictures.get("lone.png")}));
+    pictures.clear();
+    const std::size_t reads = Files::instance().read_count();
+    const Picture again = pictures.get("lone.png");
+    EXPECT_EQ(Files::instance().read_count(), reads + 1);
+    EXPECT_TRUE(pictures.sharper(again));
+}
+
+// A battle that ends while the change to one pixel a point goes on lets go of its pictures held sharper all
+// over: the textures replaced after that get no part of their whole, which would weigh on the hub.
+TEST_F(PicturesTest, PartsLetGoOfWhileTheDensityChangesAreNotMadeAgain) {
+    const Picture dots = pictures.get("dots.png");
+    {
+        const PictureCache::HoldingSharp holding;
+        pictures.get("dots.png");
+    }
+    pictures.change_density(low_density);
+    pictures.let_go_of_held();
+    pictures.replace_all();
+    EXPECT_EQ(dots.texture->bitmap.width, 3);
+    EXPECT_FALSE(pictures.sharper(dots));
 }
 
 TEST_F(PicturesTest, ReleasedPicturesAreWeighedAgainAtANewDensity) {
@@ -213,7 +317,12 @@ TEST_F(PicturesTest, BadPicturesAndSheetsAreLoggedByName) {
     std::string png = *Files::instance().read("whole.png");
     folder.write("cut.png", png.substr(0, png.find("IDAT")));
     folder.write("empty.png", "");
-    for (const char* name : {"cut.png", "empty.png", "absent.png"}) {
+    // Sides that no decoder takes, the first as long as a file may say: four bytes of the width.
+    using namespace std::string_view_literals;
+    for (const auto& [name, width] :
+         {std::pair{"huge.png", "\x7f\xff\xff\xff"sv}, {"wide.png", "\0\x0f\x42\x41"sv}})
+        folder.write(name, std::string(png).replace(png.find("IHDR") + 4, width.size(), width));
+    for (const char* name : {"cut.png", "empty.png", "absent.png", "huge.png", "wide.png"}) {
         EXPECT_EQ(scene().add<Image>(name).size(), Size());
         EXPECT_TRUE(log.take(name));
     }
