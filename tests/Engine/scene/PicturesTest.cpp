@@ -251,15 +251,18 @@ TEST_F(PicturesTest, PartsTakenAgainAsTheDensityChangesBackShowTheFileAsItIsNow)
     folder.write("lone.png", "P6 2 2 255\n" + std::string(12, '\x40'));
     pictures.set_density(low_density);
     const Picture lone = pictures.get("lone.png");
-    ASSERT_TRUE(pictures.sharpen(std::vector{lone}));
+    const Picture greyed = pictures.greyed("lone.png");
+    ASSERT_TRUE(pictures.sharpen(std::vector{lone, greyed}));
     folder.write("lone.png", "P6 2 2 255\n" + std::string(12, '\xc0'));
     pictures.change_density(high_density);
     pictures.change_density(low_density);
     pictures.replace_all();
-    EXPECT_THAT(lone.texture->bitmap.pixels, testing::ElementsAre(Color{192, 192, 192}));
-    const std::optional<Picture> sharper = pictures.sharper(lone);
-    ASSERT_TRUE(sharper);
-    EXPECT_THAT(sharper->texture->bitmap.pixels, testing::Each(Color{192, 192, 192}));
+    for (const Picture& picture : {lone, greyed}) {
+        EXPECT_THAT(picture.texture->bitmap.pixels, testing::ElementsAre(Color{192, 192, 192}));
+        const std::optional<Picture> sharper = pictures.sharper(picture);
+        ASSERT_TRUE(sharper);
+        EXPECT_THAT(sharper->texture->bitmap.pixels, testing::Each(Color{192, 192, 192}));
+    }
 }
 
 // The parts learned of a file are made as it loads again, from the one read, so that the frame that first
