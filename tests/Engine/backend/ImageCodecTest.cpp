@@ -72,6 +72,13 @@ std::string png_of(const Kind& kind, bool interlaced, int columns = width, int r
     return bytes ? std::string(static_cast<const char*>(bytes.get()), size) : std::string();
 }
 
+// A file of that kind, and the pixels that it decodes to.
+struct KindAndPixels {
+    const char* name;
+    Kind kind;
+    std::vector<Color> pixels;
+};
+
 spng_trns palette_alphas(std::initializer_list<std::uint8_t> alphas) {
     spng_trns transparency{.n_type3_entries = static_cast<std::uint32_t>(alphas.size())};
     std::ranges::copy(alphas, transparency.type3_alpha);
@@ -82,11 +89,7 @@ TEST(ImageCodecTest, EveryKindOfPngDecodesToItsPixelsInterlacedOrNot) {
     using enum spng_color_type;
     const std::vector<Color> palette{{200, 10, 20}, {30, 220, 40}, {50, 60, 240}, {7, 8, 9}};
     // A 16-bit channel comes as its high byte, so each such sample has a low byte of its own.
-    const struct {
-        const char* name;
-        Kind kind;
-        std::vector<Color> pixels;
-    } cases[] = {
+    const KindAndPixels cases[] = {
         {"grey of 1 bit",
          {SPNG_COLOR_TYPE_GRAYSCALE, 1, {0, 1, 1, 1, 0, 0}},
          {{0, 0, 0}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {0, 0, 0}, {0, 0, 0}}},
@@ -175,11 +178,7 @@ TEST(ImageCodecTest, EveryKindOfPngDecodesToItsPixelsInterlacedOrNot) {
 TEST(ImageCodecTest, APngsOneTransparentGreyOrColourComesOutClear) {
     using enum spng_color_type;
     constexpr Color grey{128, 128, 128}, white{255, 255, 255};
-    const struct {
-        const char* name;
-        Kind kind;
-        std::vector<Color> pixels;
-    } cases[] = {
+    const KindAndPixels cases[] = {
         {"grey of 8 bits",
          {SPNG_COLOR_TYPE_GRAYSCALE, 8, {0, 128, 255, 128, 0, 128}, {}, spng_trns{.gray = 128}},
          {{0, 0, 0}, {128, 128, 128, 0}, white, {128, 128, 128, 0}, {0, 0, 0}, {128, 128, 128, 0}}},
