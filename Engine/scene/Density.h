@@ -24,7 +24,7 @@ constexpr int pixels_at(int file_pixels, int density) {
     return (file_pixels + high_density - 1) / high_density * density;
 }
 
-// Rows of pixels that another holds, as a decoder does: `stride` pixels from the start of one to the next.
+// Rows of pixels that another holds, as a bitmap does: `stride` pixels from the start of one to the next.
 struct PixelRows {
     const Color* first = nullptr;
     int width = 0;
