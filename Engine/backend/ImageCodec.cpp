@@ -30,6 +30,21 @@ bool fits(std::uint32_t width, std::uint32_t height) {
            std::uint64_t{width} * height * sizeof(Color) <= std::numeric_limits<int>::max();
 }
 
+// Deflate makes at most 1032 bytes of one: a header that claims more samples than the whole file could
+// inflate to lies about its size, and is refused before a picture of that size is made.
+bool could_hold(const spng_ihdr& header, std::size_t file_bytes) {
+    const int channels = header.color_type == SPNG_COLOR_TYPE_TRUECOLOR         ? 3
+                         : header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ? 2
+                         : header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA ? 4
+                                                                                : 1;
+    const std::uint64_t bits = std::uint64_t{header.width} * header.height * channels * header.bit_depth;
+    return bits / 8 <= std::uint64_t{1032} * file_bytes;
+}
+
+// What libspng may hold of the chunks beside the image, inflated text and colour profiles among them, which
+// the game does not use: without a bound a compressed chunk of a few kilobytes takes a gigabyte to read.
+constexpr std::size_t chunks_bytes = 8 << 20;
+
 // Whether the file stops inside a chunk before its end (IEND), as one cut short does.
 bool cut_inside_a_chunk(std::string_view bytes) {
     for (std::size_t at = png_signature.size(); at + 8 <= bytes.size();) {
@@ -56,8 +71,10 @@ bool read_png(std::string_view bytes, const RowSink& sink) {
                                                                     &spng_ctx_free);
     spng_ctx* const context = owned.get();
     spng_ihdr header{};
-    if (!context || spng_set_png_buffer(context, bytes.data(), bytes.size()) != 0 ||
-        spng_get_ihdr(context, &header) != 0 || !fits(header.width, header.height))
+    if (!context || spng_set_chunk_limits(context, chunks_bytes, chunks_bytes) != 0 ||
+        spng_set_png_buffer(context, bytes.data(), bytes.size()) != 0 ||
+        spng_get_ihdr(context, &header) != 0 || !fits(header.width, header.height) ||
+        !could_hold(header, bytes.size()))
         return false;
     // Every kind comes as four bytes a pixel, a 16-bit channel as its high byte, and the transparency of a
     // tRNS chunk as alpha: a palette's alphas, or a grey or colour that comes out clear.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <spng.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -26,8 +27,10 @@ struct Kind {
 
 constexpr int width = 3, height = 2;
 
-// Written by the same library's encoder, interlaced or not: rows packed as the file holds them.
-std::string png_of(const Kind& kind, bool interlaced, int columns = width, int rows = height) {
+// Written by the same library's encoder, interlaced or not: rows packed as the file holds them, with a
+// compressed text of that many bytes if any.
+std::string png_of(const Kind& kind, bool interlaced, int columns = width, int rows = height,
+                   std::size_t text_bytes = 0) {
     const int channels = std::ssize(kind.samples) / (columns * rows);
     const std::size_t row_bytes = (static_cast<std::size_t>(columns) * channels * kind.bit_depth + 7) / 8;
     std::vector<std::uint8_t> image(row_bytes * rows);
@@ -64,12 +67,37 @@ std::string png_of(const Kind& kind, bool interlaced, int columns = width, int r
         spng_trns transparency = *kind.transparency;
         spng_set_trns(context, &transparency);
     }
+    std::string text(text_bytes, 'a');
+    spng_text chunk{.keyword = "Comment", .type = SPNG_ZTXT, .length = text.size(), .text = text.data()};
+    if (text_bytes > 0) spng_set_text(context, &chunk, 1);
     EXPECT_EQ(spng_encode_image(context, image.data(), image.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), 0);
     std::size_t size = 0;
     int error = 0;
     const std::unique_ptr<void, decltype(&std::free)> bytes(spng_get_png_buffer(context, &size, &error),
                                                             &std::free);
     return bytes ? std::string(static_cast<const char*>(bytes.get()), size) : std::string();
+}
+
+// The same file with other sides in its header, whose CRC is made anew.
+std::string with_sides(std::string file, std::uint32_t columns, std::uint32_t rows) {
+    for (int at = 0; at < 4; ++at) {
+        file[16 + at] = static_cast<char>(columns >> (24 - 8 * at));
+        file[20 + at] = static_cast<char>(rows >> (24 - 8 * at));
+    }
+    std::uint32_t crc = ~0u;
+    for (const char byte : file.substr(12, 17)) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320u : 0);
+    }
+    for (int at = 0; at < 4; ++at) file[29 + at] = static_cast<char>(~crc >> (24 - 8 * at));
+    return file;
+}
+
+// Of this thread.
+long page_faults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
 }
 
 // A file of that kind, and the pixels that it decodes to.
@@ -256,20 +284,30 @@ TEST(ImageCodecTest, APngCutShortOrDamagedIsNoPicture) {
         damaged[at] = static_cast<char>(damaged[at] ^ 0x10);
         EXPECT_FALSE(decode_image(damaged)) << at;
     }
-    // A header that claims more pixels than a surface may hold, its CRC made anew, before the same data.
-    const auto with_header_crc = [](std::string file) {
-        std::uint32_t crc = ~0u;
-        for (const char byte : file.substr(12, 17)) {
-            crc ^= static_cast<std::uint8_t>(byte);
-            for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320u : 0);
-        }
-        for (int at = 0; at < 4; ++at) file[29 + at] = static_cast<char>(~crc >> (24 - 8 * at));
-        return file;
+    // A header that claims more pixels than a surface may hold, before the same data.
+    ASSERT_EQ(with_sides(whole, 9, 7), whole);
+    EXPECT_FALSE(decode_image(with_sides(whole, 40000, 20000)));
+}
+
+// A file that claims more than it holds is refused before it takes memory of that size: a header that lies
+// about its sides, interlaced or not, or a compressed text that inflates to many times the file.
+TEST(ImageCodecTest, ASmallFileTakesNoLargeMemory) {
+    Kind kind{SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, 8, {}};
+    for (int at = 0; at < 4 * 9 * 7; ++at) kind.samples.push_back(at * 13 % 256);
+    const std::pair<const char*, std::string> cases[] = {
+        {"sides of 20000 by 20000", with_sides(png_of(kind, false, 9, 7), 20000, 20000)},
+        {"sides of 20000 by 20000, interlaced", with_sides(png_of(kind, true, 9, 7), 20000, 20000)},
+        {"a text of 64 MiB", png_of(kind, false, 9, 7, 64 << 20)},
     };
-    ASSERT_EQ(with_header_crc(whole), whole);
-    std::string huge = whole;
-    huge.replace(16, 8, "\x00\x00\x9c\x40\x00\x00\x4e\x20"sv);
-    EXPECT_FALSE(decode_image(with_header_crc(huge)));
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_LT(bytes.size(), 1 << 20);
+        const long before = page_faults();
+        EXPECT_FALSE(decode_image(bytes, low_density));
+        EXPECT_LT(page_faults() - before, (32 << 20) / 4096);
+    }
+    // A text of a few kilobytes is no reason to refuse the picture.
+    EXPECT_TRUE(decode_image(png_of(kind, false, 9, 7, 4096)));
 }
 
 TEST(ImageCodecTest, AFileOfThreeBytesAPixelIsWidenedAndItsOneTransparentColourMadeClear) {
