@@ -37,8 +37,9 @@ bool could_hold(const spng_ihdr& header, std::size_t file_bytes) {
                          : header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ? 2
                          : header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA ? 4
                                                                                 : 1;
-    const std::uint64_t bits = std::uint64_t{header.width} * header.height * channels * header.bit_depth;
-    return bits / 8 <= std::uint64_t{1032} * file_bytes;
+    // Sides of up to 2^31 - 1 pixels each: their product fits, and is compared without overflow.
+    const std::uint64_t pixels = std::uint64_t{header.width} * header.height;
+    return pixels <= std::uint64_t{8 * 1032} * file_bytes / (channels * header.bit_depth);
 }
 
 // What libspng may hold of the chunks beside the image, inflated text and colour profiles among them, which
