@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -11,10 +10,17 @@
 
 namespace engine {
 
-// Hands `use` the file's pixels while the decoder holds them, so that they are copied or halved straight from
-// its rows (at_density); whether the bytes were a picture.
-bool decode_image(std::string_view bytes, const std::function<void(const PixelRows&)>& use);
-// A copy of them.
+struct DecodedImage {
+    Bitmap pixels;
+    // Of the file itself.
+    int file_width = 0;
+    int file_height = 0;
+};
+
+// A picture file's pixels at a density (at_density), copied or halved as the decoder gives its rows. Nothing
+// for what is no picture, or one cut short or damaged.
+std::optional<DecodedImage> decode_image(std::string_view bytes, int density);
+// The file's pixels as they are.
 std::optional<Bitmap> decode_image(std::string_view bytes);
 // The size alone, without pixels. Nothing for what is no PNG, one cut short, or one too large to be decoded.
 std::optional<Bitmap> measure_png(std::string_view bytes);

@@ -27,43 +27,60 @@ Color mean_of(Color a, Color b, Color c, Color d) {
 }  // namespace
 
 Bitmap at_density(const PixelRows& file, int density) {
-    const int width = pixels_at(file.width, density);
-    const int height = pixels_at(file.height, density);
-    const auto row_of = [&file](int y) { return file.first + std::min(y, file.height - 1) * file.stride; };
-    // Written row by row rather than made and then overwritten: a large bitmap is then touched once.
-    Bitmap bitmap{width, height};
-    bitmap.pixels.reserve(static_cast<std::size_t>(width) * height);
-    // Each file pixel becomes one, or each square of four: an odd last row or column is repeated.
-    static_assert(high_density == 2 * low_density && low_density == 1);
-    if (density == high_density) {
-        for (int y = 0; y < height; ++y) {
-            const Color* const row = row_of(y);
-            bitmap.pixels.insert(bitmap.pixels.end(), row, row + file.width);
-            if (width > file.width) bitmap.pixels.push_back(row[file.width - 1]);
-        }
-        return bitmap;
-    }
-    // Of the file's columns, those that pair with the next.
-    const int pairs = file.width / 2;
-    std::vector<Color> line(static_cast<std::size_t>(width));
-    for (int y = 0; y < height; ++y) {
-        const Color* const top = row_of(2 * y);
-        const Color* const bottom = row_of(2 * y + 1);
-        for (int x = 0; x < pairs; ++x)
-            line[x] = mean_of(top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]);
-        if (pairs < width) {
-            const int last = file.width - 1;
-            line[pairs] = mean_of(top[last], top[last], bottom[last], bottom[last]);
-        }
-        bitmap.pixels.insert(bitmap.pixels.end(), line.begin(), line.end());
-    }
-    return bitmap;
+    RowsAtDensity rows(file.width, file.height, density);
+    for (int y = 0; y < file.height; ++y) rows.add(file.first + y * file.stride);
+    return std::move(rows).take();
 }
 
 Bitmap at_density(Bitmap file, int density) {
     if (pixels_at(file.width, density) == file.width && pixels_at(file.height, density) == file.height)
         return file;
     return at_density(rows_of(file), density);
+}
+
+RowsAtDensity::RowsAtDensity(int file_width, int file_height, int density)
+    : _file_width(file_width),
+      _file_height(file_height),
+      _density(density),
+      _bitmap{pixels_at(file_width, density), pixels_at(file_height, density)} {
+    // Written row by row rather than made and then overwritten: a large bitmap is then touched once.
+    _bitmap.pixels.reserve(static_cast<std::size_t>(_bitmap.width) * _bitmap.height);
+    if (density != high_density) {
+        _top.resize(static_cast<std::size_t>(file_width));
+        _line.resize(static_cast<std::size_t>(_bitmap.width));
+    }
+}
+
+void RowsAtDensity::add(const Color* row) {
+    // Each file pixel becomes one, or each square of four: an odd last row or column is repeated.
+    static_assert(high_density == 2 * low_density && low_density == 1);
+    const bool last = ++_rows == _file_height;
+    std::vector<Color>& pixels = _bitmap.pixels;
+    if (_density == high_density) {
+        for (int repeat = last && _bitmap.height > _file_height ? 2 : 1; repeat > 0; --repeat) {
+            pixels.insert(pixels.end(), row, row + _file_width);
+            if (_bitmap.width > _file_width) pixels.push_back(row[_file_width - 1]);
+        }
+        return;
+    }
+    if (_rows % 2 == 1 && !last) {
+        std::copy_n(row, _file_width, _top.begin());
+        return;
+    }
+    const Color* const top = _rows % 2 == 1 ? row : _top.data();
+    // Of the file's columns, those that pair with the next.
+    const int pairs = _file_width / 2;
+    for (int x = 0; x < pairs; ++x)
+        _line[x] = mean_of(top[2 * x], top[2 * x + 1], row[2 * x], row[2 * x + 1]);
+    if (pairs < _bitmap.width) {
+        const int end = _file_width - 1;
+        _line[pairs] = mean_of(top[end], top[end], row[end], row[end]);
+    }
+    pixels.insert(pixels.end(), _line.begin(), _line.end());
+}
+
+Bitmap RowsAtDensity::take() && {
+    return std::move(_bitmap);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "Engine/scene/Texture.h"
 
@@ -23,7 +24,7 @@ constexpr int pixels_at(int file_pixels, int density) {
     return (file_pixels + high_density - 1) / high_density * density;
 }
 
-// Rows of pixels that another holds, as a decoder does: `stride` pixels from the start of one to the next.
+// Rows of pixels that another holds, as a bitmap does: `stride` pixels from the start of one to the next.
 struct PixelRows {
     const Color* first = nullptr;
     int width = 0;
@@ -40,5 +41,23 @@ inline PixelRows rows_of(const Bitmap& bitmap) {
 Bitmap at_density(const PixelRows& file, int density);
 // A bitmap that is already of that size is kept as it is.
 Bitmap at_density(Bitmap file, int density);
+
+// The same from a file's rows as a decoder gives them, top to bottom, so that no copy of the whole file is
+// made.
+class RowsAtDensity {
+public:
+    RowsAtDensity(int file_width, int file_height, int density);
+    // The file's next row, of its width, which need last only for the call.
+    void add(const Color* row);
+    // Once every row has come.
+    Bitmap take() &&;
+
+private:
+    int _file_width, _file_height, _density;
+    int _rows = 0;
+    Bitmap _bitmap;
+    // At the low density: the upper row of the pair to come, and the averaged row.
+    std::vector<Color> _top, _line;
+};
 
 }  // namespace engine

@@ -240,15 +240,13 @@ Picture PictureCache::_load(std::string_view file) {
     const auto known = _known_parts.find(parts_key(source));
     const bool with_parts = _density == low_density && known != _known_parts.end();
     // At the cache's density, or at the files' for its parts.
-    Bitmap bitmap;
-    Size size;
-    if (!decode_image(*bytes, [&](const PixelRows& pixels) {
-            size = {pixels.width / pixels_per_point, pixels.height / pixels_per_point};
-            bitmap = at_density(pixels, with_parts ? high_density : _density);
-        })) {
+    auto decoded = decode_image(*bytes, with_parts ? high_density : _density);
+    if (!decoded) {
         log::error("malformed picture ", file);
         return {};
     }
+    Bitmap bitmap = std::move(decoded->pixels);
+    const Size size{decoded->file_width / pixels_per_point, decoded->file_height / pixels_per_point};
     if (!with_parts) return _whole_picture(std::move(bitmap), size, source, _density);
     const Bitmap dense = std::move(bitmap);
     Picture picture = _whole_picture(at_density(rows_of(dense), _density), size, source, _density);
@@ -259,8 +257,9 @@ Picture PictureCache::_load(std::string_view file) {
 void PictureCache::_decode(const std::shared_ptr<Texture>& texture) {
     const auto entry = _undecoded.extract(texture);
     if (!entry) return;
-    if (!decode_image(entry.mapped().bytes,
-                      [&](const PixelRows& pixels) { texture->bitmap = at_density(pixels, _density); })) {
+    if (auto decoded = decode_image(entry.mapped().bytes, _density)) {
+        texture->bitmap = std::move(decoded->pixels);
+    } else {
         log::error("malformed picture ", entry.mapped().file);
         texture->bitmap = {1, 1, {colors::clear}};
     }
@@ -530,19 +529,17 @@ void PictureCache::change_density(int density) {
             const auto bytes = reread.path ? read_file(*reread.path) : std::nullopt;
             // Halved, if need be, as it is decoded, unless its pixels at the files' density are wanted too.
             const bool whole_only = reread.part_uvs.empty() && !reread.keeps_dense;
-            Bitmap bitmap;
-            if (!bytes || !decode_image(*bytes, [&](const PixelRows& pixels) {
-                    bitmap = at_density(pixels, whole_only ? density : high_density);
-                })) {
+            auto file = bytes ? decode_image(*bytes, whole_only ? density : high_density) : std::nullopt;
+            if (!file) {
                 reread.decoded.set_value(std::nullopt);
                 replacing.done_one();
                 continue;
             }
             Replacing::Decoded decoded;
             if (whole_only) {
-                decoded.pixels = std::move(bitmap);
+                decoded.pixels = std::move(file->pixels);
             } else {
-                Bitmap dense = std::move(bitmap);
+                Bitmap dense = std::move(file->pixels);
                 decoded.parts = _cut_parts(dense, reread.part_uvs, prepare);
                 decoded.pixels = at_density(rows_of(dense), density);
                 if (reread.keeps_dense) decoded.dense = std::move(dense);
@@ -855,13 +852,12 @@ bool PictureCache::is_sharper_part(const std::shared_ptr<Texture>& texture) cons
 
 std::optional<Bitmap> PictureCache::_dense_pixels(const Source& source) const {
     const auto bytes = Files::instance().read(source.file);
-    Bitmap dense;
-    if (!bytes || !decode_image(*bytes, [&dense](const PixelRows& pixels) {
-            dense = at_density(pixels, high_density);
-        })) {
+    auto decoded = bytes ? decode_image(*bytes, high_density) : std::nullopt;
+    if (!decoded) {
         log::error("cannot read the picture ", source.file, " again");
         return std::nullopt;
     }
+    Bitmap dense = std::move(decoded->pixels);
     if (!source.derived) return dense;
     return _variant_of(crop(dense, variant_region(dense, source.derived->uv, high_density)),
                        source.derived->variant);

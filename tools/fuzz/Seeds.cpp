@@ -4,6 +4,7 @@
 #include <common.pb.h>
 #include <google/protobuf/descriptor.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -105,6 +106,20 @@ void data_files(const fs::path& assets, const fs::path& out) {
     write(folder, "version_info.ini", '\x0c' + read(assets / "version_info.ini"));
 }
 
+// The smallest of the baked PNGs: a fuzzer's runs are quicker on small files.
+void pictures(const fs::path& assets, const fs::path& out) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(assets))
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    std::ranges::sort(files, {}, [](const fs::path& file) { return std::pair(fs::file_size(file), file); });
+    files.resize(std::min<std::size_t>(files.size(), 6));
+    for (const fs::path& file : files) {
+        std::string name = fs::relative(file, assets).string();
+        std::ranges::replace(name, '/', '_');
+        write(out / "pictures", name, read(file));
+    }
+}
+
 // Sets every required field, at any depth, so that the message parses.
 void fill_required(pb::Message& message) {
     const pb::Descriptor& type = *message.GetDescriptor();
@@ -173,6 +188,7 @@ int main(int argc, char** argv) {
         frame_streams(out);
         battle_records(assets, out);
         data_files(assets, out);
+        pictures(assets, out);
         reply_seeds(argv[2], out);
     } catch (const std::exception& failure) {
         std::cerr << "fuzz-seeds: " << failure.what() << '\n';

@@ -50,6 +50,15 @@ TEST(DensityTest, HalvingAveragesSquaresWithAlphaWeightingTheColours) {
     EXPECT_EQ(high.height, 2);
     EXPECT_THAT(high.pixels, testing::ElementsAre(red, colors::white, blue, blue, red, colors::white,
                                                   colors::white, colors::white));
+    // And so is an odd last row: alone at the low density, doubled at the high one.
+    const Bitmap tall{1, 3, {red, colors::white, blue}};
+    const Bitmap low_tall = at_density(tall, low_density);
+    EXPECT_EQ(std::pair(low_tall.width, low_tall.height), std::pair(1, 2));
+    EXPECT_THAT(low_tall.pixels, testing::ElementsAre(Color{228, 128, 128}, blue));
+    const Bitmap high_tall = at_density(tall, high_density);
+    EXPECT_EQ(std::pair(high_tall.width, high_tall.height), std::pair(2, 4));
+    EXPECT_THAT(high_tall.pixels,
+                testing::ElementsAre(red, red, colors::white, colors::white, blue, blue, blue, blue));
     EXPECT_EQ(at_density(file, high_density).pixels, file.pixels);
 }
 

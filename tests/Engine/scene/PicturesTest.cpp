@@ -337,10 +337,11 @@ TEST_F(PicturesTest, BadPicturesAndSheetsAreLoggedByName) {
     std::string png = *Files::instance().read("whole.png");
     folder.write("cut.png", png.substr(0, png.find("IDAT")));
     folder.write("empty.png", "");
-    // Sides that no decoder takes, the first as long as a file may say: four bytes of the width.
+    // Sides that the decoder does not take, four bytes of the width: the first as long as a file may say,
+    // the second only as long as makes the picture, 8 high, larger than a texture may be.
     using namespace std::string_view_literals;
     for (const auto& [name, width] :
-         {std::pair{"huge.png", "\x7f\xff\xff\xff"sv}, {"wide.png", "\0\x0f\x42\x41"sv}})
+         {std::pair{"huge.png", "\x7f\xff\xff\xff"sv}, {"wide.png", "\x04\0\0\0"sv}})
         folder.write(name, std::string(png).replace(png.find("IHDR") + 4, width.size(), width));
     for (const char* name : {"cut.png", "empty.png", "absent.png", "huge.png", "wide.png"}) {
         EXPECT_EQ(scene().add<Image>(name).size(), Size());
