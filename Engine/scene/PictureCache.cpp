@@ -657,7 +657,8 @@ void PictureCache::_take_replacement(std::size_t at) {
                                                               static_cast<std::size_t>(large_block_bytes));
     // The parts of a texture at the files' density would be as dense as it is; at one pixel a point they are
     // made from the file's pixels. Those that it has were cut from its file too, and may have been made since
-    // the change began, as a battle loads or a frame draws a picture larger: they stay.
+    // the change began, as a battle loads or a frame draws a picture larger: they stay, but give way to those
+    // cut from the file as it was read again with the new pixels, which may have been updated since.
     const auto remake = [&](const std::shared_ptr<Texture>& remade, const Source& as) {
         if (_density != low_density) return _drop_parts(*remade);
         if (!as.derived) {
@@ -666,9 +667,16 @@ void PictureCache::_take_replacement(std::size_t at) {
             if (known == _known_parts.end() ||
                 std::ranges::find(known->second, whole_texture) == known->second.end())
                 std::erase_if(decoded->parts, [](const SharpPart& part) { return part.uv == whole_texture; });
+            if (const auto had = _parts.find(remade); had != _parts.end()) {
+                std::erase_if(had->second, [&](const SharpPart& part) {
+                    return std::ranges::find(decoded->parts, part.uv, &SharpPart::uv) != decoded->parts.end();
+                });
+            }
             return _add_parts(remade, std::move(decoded->parts));
         }
+        // Every part known of a variant is cut again from the file's pixels, if they were kept.
         if (!decoded->dense) return;
+        _drop_parts(*remade);
         const Bitmap& dense = *decoded->dense;
         _make_known_parts(remade, as,
                           _variant_of(crop(dense, variant_region(dense, as.derived->uv, high_density)),

@@ -245,6 +245,26 @@ TEST_F(PicturesTest, PartsMadeWhileTheDensityChangesOutlastTheReplacement) {
     pictures.let_go_of_held();
 }
 
+// Crossing back to one pixel a point before the textures have left it, a texture takes its parts again from
+// the file as it reads it now, along with its pixels: a content update may have replaced it meanwhile.
+TEST_F(PicturesTest, PartsTakenAgainAsTheDensityChangesBackShowTheFileAsItIsNow) {
+    folder.write("lone.png", "P6 2 2 255\n" + std::string(12, '\x40'));
+    pictures.set_density(low_density);
+    const Picture lone = pictures.get("lone.png");
+    const Picture greyed = pictures.greyed("lone.png");
+    ASSERT_TRUE(pictures.sharpen(std::vector{lone, greyed}));
+    folder.write("lone.png", "P6 2 2 255\n" + std::string(12, '\xc0'));
+    pictures.change_density(high_density);
+    pictures.change_density(low_density);
+    pictures.replace_all();
+    for (const Picture& picture : {lone, greyed}) {
+        EXPECT_THAT(picture.texture->bitmap.pixels, testing::ElementsAre(Color{192, 192, 192}));
+        const std::optional<Picture> sharper = pictures.sharper(picture);
+        ASSERT_TRUE(sharper);
+        EXPECT_THAT(sharper->texture->bitmap.pixels, testing::Each(Color{192, 192, 192}));
+    }
+}
+
 // The parts learned of a file are made as it loads again, from the one read, so that the frame that first
 // draws it reads no more.
 TEST_F(PicturesTest, ThePartsLearnedOfAFileAreMadeAsItLoadsAgain) {
