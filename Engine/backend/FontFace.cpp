@@ -16,6 +16,8 @@ using Font = sdl::Owned<TTF_Font, TTF_CloseFont>;
 // The library measures in whole pixels, which at this size are fine enough.
 constexpr float measuring_size = 1000;
 constexpr int dots_per_inch = 72;
+// Hundreds of letters at the sizes of most texts, a few at the largest.
+constexpr std::size_t most_shape_bytes = 1 << 20;
 
 struct Library {
     Library() { TTF_Init(); }
@@ -101,7 +103,18 @@ float FontFace::kerning(char32_t first, char32_t second) {
     return entry->second;
 }
 
-Coverage FontFace::shape(char32_t character, int size) {
+const Coverage& FontFace::shape(char32_t character, int size) {
+    const std::uint64_t key = std::uint64_t{character} << 32 | static_cast<std::uint32_t>(size);
+    if (const auto kept = _shapes.find(key); kept != _shapes.end()) return kept->second;
+    Coverage shape = _render(character, size);
+    if ((_shape_bytes += shape.values.size()) > most_shape_bytes) {
+        _shapes.clear();
+        _shape_bytes = shape.values.size();
+    }
+    return _shapes.emplace(key, std::move(shape)).first->second;
+}
+
+Coverage FontFace::_render(char32_t character, int size) {
     const Font& font = _handles->drawing;
     if (std::exchange(_drawing_size, size) != size) {
         constexpr int vertical = dots_per_inch / size_steps_per_pixel;

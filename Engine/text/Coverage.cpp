@@ -9,18 +9,24 @@ namespace {
 
 constexpr int full = 255;
 
-// Blurs the rows and writes them as columns, so that two passes blur both ways and end upright.
+// Blurs the rows and writes them as columns, so that two passes blur both ways and end upright. Each tap adds
+// its weight of the whole row at once, the taps in the order of the sources that they read, so that every sum
+// is added up in the order of a sum taken pixel by pixel.
 Coverage blur_and_transpose(const Coverage& shape, const std::vector<float>& weights) {
     const int taps = static_cast<int>(weights.size());
     Coverage result = Coverage::blank(shape.top, shape.left - taps / 2, shape.height, shape.width + taps - 1);
+    std::vector<float> sums(result.height);
     for (int y = 0; y < shape.height; ++y) {
-        for (int x = 0; x < result.height; ++x) {
-            float sum = 0;
-            for (int source = std::max(0, x - taps + 1); source <= std::min(x, shape.width - 1); ++source) {
-                sum += weights[x - source] * shape.at(source, y);
-            }
-            result.at(y, x) = static_cast<std::uint8_t>(std::lround(sum));
+        const std::uint8_t* const row = &shape.values[y * shape.width];
+        std::ranges::fill(sums, 0.f);
+        for (int tap = taps - 1; tap >= 0; --tap) {
+            const float weight = weights[tap];
+            float* const target = &sums[tap];
+            for (int x = 0; x < shape.width; ++x) target[x] += weight * row[x];
         }
+        // The sums are never negative, and a half added in double is added exactly: this rounds as lround.
+        for (int x = 0; x < result.height; ++x)
+            result.at(y, x) = static_cast<std::uint8_t>(static_cast<double>(sums[x]) + 0.5);
     }
     return result;
 }
@@ -63,7 +69,7 @@ Coverage narrowed(const Coverage& shape, int factor, int shift) {
     return result;
 }
 
-Coverage spread(const Coverage& shape, float radius) {
+Coverage spread(Coverage shape, float radius) {
     if (radius <= 0) return shape;
     const int reach = static_cast<int>(std::ceil(radius));
     const int side = 2 * reach + 1;
@@ -92,7 +98,7 @@ Coverage spread(const Coverage& shape, float radius) {
     return result;
 }
 
-Coverage blurred(const Coverage& shape, float radius) {
+Coverage blurred(Coverage shape, float radius) {
     if (radius <= 0) return shape;
     const int reach = static_cast<int>(std::ceil(radius));
     std::vector<float> weights;

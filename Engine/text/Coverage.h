@@ -30,7 +30,7 @@ Coverage trimmed(const Coverage& shape);
 // Moves the shape right by `shift` columns, then averages every `factor` columns into one.
 Coverage narrowed(const Coverage& shape, int factor, int shift);
 // Grown by `radius` pixels in every direction, with round corners.
-Coverage spread(const Coverage& shape, float radius);
-Coverage blurred(const Coverage& shape, float radius);
+Coverage spread(Coverage shape, float radius);
+Coverage blurred(Coverage shape, float radius);
 
 }  // namespace engine

@@ -30,9 +30,9 @@ Glyph GlyphAtlas::get(const Key& key) {
     }
     ++_rasterised_count;
     Glyph glyph;
-    if (const Coverage wide = key.face->shape(key.character, key.size); !wide.is_empty()) {
-        const Coverage letter = narrowed(wide, FontFace::columns_per_pixel, key.shift);
-        glyph = _store(blurred(spread(letter, to_pixels(key.spread)), to_pixels(key.blur)));
+    if (const Coverage& wide = key.face->shape(key.character, key.size); !wide.is_empty()) {
+        Coverage letter = narrowed(wide, FontFace::columns_per_pixel, key.shift);
+        glyph = _store(blurred(spread(std::move(letter), to_pixels(key.spread)), to_pixels(key.blur)));
     }
     // A blank goes with the page in use, and is made again as cheaply as it was made.
     _glyphs[key] = {glyph, _pages_started};

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "Engine/text/Fonts.h"
 #include "Engine/text/GlyphAtlas.h"
 #include "Engine/text/Utf8.h"
@@ -137,6 +139,29 @@ TEST_F(TextTest, RasterisesForAScaleAtRestButNotForMotion) {
     EXPECT_EQ(draw(block, 0.8f), 0u);
     EXPECT_GT(draw(block, 0.8f), 0u);
     EXPECT_EQ(draw(block, 0.8f), 0u);
+}
+
+// A letter's shape is kept for its other shifts and coats, and one made again once the kept shapes have been
+// let go is the same as the first.
+TEST_F(TextTest, ALettersShapeIsKeptAndMadeAgainAlike) {
+    FontFace& face = *Fonts::instance().face("");
+    const int size = 16 * FontFace::size_steps_per_pixel;
+    const auto copy = [&](char32_t character, int steps) { return face.shape(character, steps); };
+    const auto same = [](const Coverage& a, const Coverage& b) {
+        return std::tie(a.left, a.top, a.width, a.height, a.values) ==
+               std::tie(b.left, b.top, b.width, b.height, b.values);
+    };
+    const std::vector<Coverage> shapes{copy(U'a', size), copy(U'a', size + FontFace::size_steps_per_pixel),
+                                       copy(U'b', size)};
+    EXPECT_FALSE(same(shapes[0], shapes[1]));
+    EXPECT_FALSE(same(shapes[0], shapes[2]));
+    EXPECT_EQ(&face.shape(U'a', size), &face.shape(U'a', size));
+
+    // Large letters soon weigh more than what is kept.
+    for (int step = 0; step < 50; ++step) face.shape(U'W', 200 * FontFace::size_steps_per_pixel + step);
+    EXPECT_TRUE(same(copy(U'a', size), shapes[0]));
+    EXPECT_TRUE(same(copy(U'a', size + FontFace::size_steps_per_pixel), shapes[1]));
+    EXPECT_TRUE(same(copy(U'b', size), shapes[2]));
 }
 
 TEST_F(TextTest, AFullAtlasForgetsTheGlyphsOfItsLeastRecentlyUsedPage) {
