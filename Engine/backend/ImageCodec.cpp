@@ -30,8 +30,11 @@ bool fits(std::uint32_t width, std::uint32_t height) {
            std::uint64_t{width} * height * sizeof(Color) <= std::numeric_limits<int>::max();
 }
 
-// Deflate makes at most 1032 bytes of one: a header that claims more samples than the whole file could
-// inflate to lies about its size, and is refused before a picture of that size is made.
+// The most that deflate makes of one byte.
+constexpr std::uint64_t most_inflated_per_byte = 1032;
+
+// A header that claims more bits of samples than the whole file could inflate to lies about its size, and is
+// refused before a picture of that size is made.
 bool could_hold(const spng_ihdr& header, std::size_t file_bytes) {
     const int channels = header.color_type == SPNG_COLOR_TYPE_TRUECOLOR         ? 3
                          : header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ? 2
@@ -39,7 +42,8 @@ bool could_hold(const spng_ihdr& header, std::size_t file_bytes) {
                                                                                 : 1;
     // Sides of up to 2^31 - 1 pixels each: their product fits, and is compared without overflow.
     const std::uint64_t pixels = std::uint64_t{header.width} * header.height;
-    return pixels <= std::uint64_t{8 * 1032} * file_bytes / (channels * header.bit_depth);
+    constexpr std::uint64_t bits_per_byte = 8;
+    return pixels <= bits_per_byte * most_inflated_per_byte * file_bytes / (channels * header.bit_depth);
 }
 
 // What libspng may hold of the chunks beside the image, inflated text and colour profiles among them, which
@@ -48,11 +52,13 @@ constexpr std::size_t chunks_bytes = 8 << 20;
 
 // Whether the file stops inside a chunk before its end (IEND), as one cut short does.
 bool cut_inside_a_chunk(std::string_view bytes) {
-    for (std::size_t at = png_signature.size(); at + 8 <= bytes.size();) {
+    // A chunk's length and type come before its data, and its CRC after it.
+    constexpr std::size_t head = 8, tail = 4;
+    for (std::size_t at = png_signature.size(); at + head <= bytes.size();) {
         if (bytes.substr(at + 4, 4) == "IEND") return false;
         Uint32 length;
         std::memcpy(&length, bytes.data() + at, sizeof length);
-        at += 12 + std::size_t{SDL_SwapBE32(length)};
+        at += head + std::size_t{SDL_SwapBE32(length)} + tail;
         if (at > bytes.size()) return true;
     }
     return false;
