@@ -165,10 +165,9 @@ struct PictureCache::Replacing {
 
     // Towards more pixels, the heap's room for the textures made anew, written ahead of them; it goes after
     // the discarder below has freed what it has. Towards fewer, the textures replaced free more than their
-    // replacements take, and their pages are handed back as the change goes on rather than all at its end.
+    // replacements take, and what they leave free in the heap goes back once the change is over: handing it
+    // back holds the heap's lock, which each frame's own allocating would wait for.
     std::optional<HeapAhead> room;
-    bool to_fewer_pixels = false;
-    bool freed_large = false;  // since the pages were last handed back
 
     // Frees pixels that the frames have put in on a thread of its own: unmapping a large block waits for
     // every core that runs a thread of the process, and the frame would wait with it.
@@ -519,10 +518,8 @@ void PictureCache::change_density(int density) {
         add_texture(reread.texture, reread.part_uvs);
         for (const auto& [variant, derived] : reread.variants) add_texture(variant, {});
     }
-    replacing->to_fewer_pixels = density < before;
     // With a little to spare for the renderer's own rounding.
-    if (!replacing->to_fewer_pixels)
-        replacing->room.emplace(std::min(new_bytes + new_bytes / 16, most_room_bytes));
+    if (density > before) replacing->room.emplace(std::min(new_bytes + new_bytes / 16, most_room_bytes));
     const auto decode = [&replacing = *replacing, density, prepare = _prepare](const std::stop_token& stop) {
         for (std::size_t at; !stop.stop_requested() && (at = replacing.next++) < replacing.rereads.size();) {
             Replacing::Reread& reread = replacing.rereads[at];
@@ -571,8 +568,6 @@ void PictureCache::change_density(int density) {
 
 void PictureCache::replace_ready(std::chrono::steady_clock::duration budget) {
     if (!_replacing) return;
-    // The renderer has let go of them by now.
-    if (std::exchange(_replacing->freed_large, false)) release_free_memory_aside();
     const auto start = std::chrono::steady_clock::now();
     const auto until = start + budget;
     const auto spent = [&] { return std::chrono::steady_clock::now() >= until; };
@@ -651,10 +646,6 @@ void PictureCache::_take_replacement(std::size_t at) {
         log::error("cannot read the picture ", source.file, " again");
         return;
     }
-    const Bitmap& old = texture->bitmap;
-    _replacing->freed_large = _replacing->freed_large || (_replacing->to_fewer_pixels &&
-                                                          sizeof(Color) * old.width * old.height >=
-                                                              static_cast<std::size_t>(large_block_bytes));
     // The parts of a texture at the files' density would be as dense as it is; at one pixel a point they are
     // made from the file's pixels. Those that it has were cut from its file too, and may have been made since
     // the change began, as a battle loads or a frame draws a picture larger: they stay, but give way to those
