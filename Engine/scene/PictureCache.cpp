@@ -567,6 +567,8 @@ void PictureCache::change_density(int density) {
 }
 
 void PictureCache::replace_ready(std::chrono::steady_clock::duration budget) {
+    // The renderer has let go of the textures that the change's last frame replaced by now.
+    if (std::exchange(_hand_back_after_a_frame, false)) release_free_memory_aside();
     if (!_replacing) return;
     const auto start = std::chrono::steady_clock::now();
     const auto until = start + budget;
@@ -626,6 +628,8 @@ void PictureCache::replace_all() {
         if (!_replacing->rereads[at].taken) _take_replacement(at);
     }
     _end_replacing_if_done();
+    // No frame is drawn in between.
+    if (std::exchange(_hand_back_after_a_frame, false)) release_free_memory_aside();
 }
 
 void PictureCache::_remake_variant(Texture& texture, const Source::Derived& how, const Bitmap& file_pixels) {
@@ -724,8 +728,11 @@ void PictureCache::_end_replacing_if_done() {
         _released_weight += released.bytes;
     }
     _trim_released();
-    // What the decoding and the textures of the other density used lies free.
-    release_free_memory_aside();
+    // What the decoding and the textures of the other density used lies free, save the old pixels of the
+    // textures replaced last, which the renderer lets go of as the frame that draws them anew goes on. Handed
+    // back now, the pages freed then would stay resident; and the frame that puts the change's last textures
+    // in would wait for it.
+    _hand_back_after_a_frame = true;
 }
 
 std::optional<PictureCache::Released> PictureCache::_take_released(std::string_view file, bool is_sheet) {

@@ -180,8 +180,9 @@ TEST_F(PicturesTest, ADensityChangeReplacesTexturesOverFramesWhileTheOldPixelsSh
 }
 
 // Handing the heap's free pages back holds its lock, which a frame that allocates would wait for: the pages
-// that a change to fewer pixels frees go back once, as it ends, not while its frames put textures in.
-TEST_F(PicturesTest, AChangeToFewerPixelsHandsTheHeapBackOnceAsItEnds) {
+// that a change to fewer pixels frees go back once, in the frame after its last, not while its frames put
+// textures in.
+TEST_F(PicturesTest, AChangeToFewerPixelsHandsTheHeapBackOnceItIsOver) {
     // Textures of more than the size that is mapped apart, as the largest sheets are, and enough of them that
     // the first put in is not the last, whichever the decoders finish first.
     constexpr int side = 1024;
@@ -198,6 +199,9 @@ TEST_F(PicturesTest, AChangeToFewerPixelsHandsTheHeapBackOnceAsItEnds) {
     for (pictures.replace_ready(no_time); pictures.replacing(); pictures.replace_ready(no_time))
         ASSERT_EQ(release_count(), releases) << "while textures are still put in";
     for (const Picture& picture : large) EXPECT_EQ(picture.texture->bitmap.width, side / 2);
+    EXPECT_EQ(release_count(), releases) << "in the frame that put the last texture in";
+    pictures.replace_ready(no_time);
+    pictures.replace_ready(no_time);
     EXPECT_EQ(release_count(), releases + 1);
 }
 
