@@ -305,8 +305,13 @@ public:
                 frames.push_back(frame);
                 frames_to[density].push_back(frame);
                 both_seconds += seconds;
-                for (int after = 0; after < frames_after_a_change; ++after)
-                    longest_after_ms = std::max(longest_after_ms, 1e3 * _time_frame());
+                for (int after = 0; after < frames_after_a_change; ++after) {
+                    longest_after_ms = std::max(longest_after_ms,
+                                                1e3 * _time([&] {
+                                                    pictures.replace_ready(PictureCache::replacing_per_frame);
+                                                    _time_frame();
+                                                }));
+                }
             }
             state.SetIterationTime(both_seconds);
         }
