@@ -165,9 +165,10 @@ struct PictureCache::Replacing {
 
     // Towards more pixels, the heap's room for the textures made anew, written ahead of them; it goes after
     // the discarder below has freed what it has. Towards fewer, the textures replaced free more than their
-    // replacements take, and what they leave free in the heap goes back once the change is over: handing it
-    // back holds the heap's lock, which each frame's own allocating would wait for.
+    // replacements take, and their pages are handed back as the change goes on rather than all at its end.
     std::optional<HeapAhead> room;
+    bool to_fewer_pixels = false;
+    bool freed_large = false;  // since the pages were last handed back
 
     // Frees pixels that the frames have put in on a thread of its own: unmapping a large block waits for
     // every core that runs a thread of the process, and the frame would wait with it.
@@ -518,8 +519,10 @@ void PictureCache::change_density(int density) {
         add_texture(reread.texture, reread.part_uvs);
         for (const auto& [variant, derived] : reread.variants) add_texture(variant, {});
     }
+    replacing->to_fewer_pixels = density < before;
     // With a little to spare for the renderer's own rounding.
-    if (density > before) replacing->room.emplace(std::min(new_bytes + new_bytes / 16, most_room_bytes));
+    if (!replacing->to_fewer_pixels)
+        replacing->room.emplace(std::min(new_bytes + new_bytes / 16, most_room_bytes));
     const auto decode = [&replacing = *replacing, density, prepare = _prepare](const std::stop_token& stop) {
         for (std::size_t at; !stop.stop_requested() && (at = replacing.next++) < replacing.rereads.size();) {
             Replacing::Reread& reread = replacing.rereads[at];
@@ -567,9 +570,9 @@ void PictureCache::change_density(int density) {
 }
 
 void PictureCache::replace_ready(std::chrono::steady_clock::duration budget) {
-    // The renderer has let go of the textures that the change's last frame replaced by now.
-    if (std::exchange(_hand_back_after_a_frame, false)) release_free_memory_aside();
     if (!_replacing) return;
+    // The renderer has let go of them by now.
+    if (std::exchange(_replacing->freed_large, false)) release_free_memory_aside();
     const auto start = std::chrono::steady_clock::now();
     const auto until = start + budget;
     const auto spent = [&] { return std::chrono::steady_clock::now() >= until; };
@@ -628,8 +631,6 @@ void PictureCache::replace_all() {
         if (!_replacing->rereads[at].taken) _take_replacement(at);
     }
     _end_replacing_if_done();
-    // No frame is drawn in between.
-    if (std::exchange(_hand_back_after_a_frame, false)) release_free_memory_aside();
 }
 
 void PictureCache::_remake_variant(Texture& texture, const Source::Derived& how, const Bitmap& file_pixels) {
@@ -650,6 +651,10 @@ void PictureCache::_take_replacement(std::size_t at) {
         log::error("cannot read the picture ", source.file, " again");
         return;
     }
+    const Bitmap& old = texture->bitmap;
+    _replacing->freed_large = _replacing->freed_large || (_replacing->to_fewer_pixels &&
+                                                          sizeof(Color) * old.width * old.height >=
+                                                              static_cast<std::size_t>(large_block_bytes));
     // The parts of a texture at the files' density would be as dense as it is; at one pixel a point they are
     // made from the file's pixels. Those that it has were cut from its file too, and may have been made since
     // the change began, as a battle loads or a frame draws a picture larger: they stay, but give way to those
@@ -728,11 +733,8 @@ void PictureCache::_end_replacing_if_done() {
         _released_weight += released.bytes;
     }
     _trim_released();
-    // What the decoding and the textures of the other density used lies free, save the old pixels of the
-    // textures replaced last, which the renderer lets go of as the frame that draws them anew goes on. Handed
-    // back now, the pages freed then would stay resident; and the frame that puts the change's last textures
-    // in would wait for it.
-    _hand_back_after_a_frame = true;
+    // What the decoding and the textures of the other density used lies free.
+    release_free_memory_aside();
 }
 
 std::optional<PictureCache::Released> PictureCache::_take_released(std::string_view file, bool is_sheet) {

@@ -71,8 +71,7 @@ public:
     // and while time is left waits for the decoders to ready more. A window gives it `replacing_per_frame` of
     // each frame. A texture of more than `band_bytes` is given its pixels a band of rows of that weight at a
     // time, over as many frames as it takes, and takes its old pixels' place only when it is whole: no frame
-    // bears a large texture in one piece. The frame after a change's last hands what the change freed back
-    // to the system, on a thread aside.
+    // bears a large texture in one piece.
     static constexpr std::chrono::milliseconds replacing_per_frame{8};
     static constexpr std::size_t band_bytes = 1 << 20;
     void replace_ready(std::chrono::steady_clock::duration budget);
@@ -227,8 +226,6 @@ private:
     std::list<Released> _released;  // the most recently released last
     std::size_t _released_weight = 0;
     std::unique_ptr<Replacing> _replacing;  // while the density changes
-    // What a change that has ended freed, to go back once the frame that drew its last textures is over.
-    bool _hand_back_after_a_frame = false;
     std::map<std::weak_ptr<Texture>, std::vector<SharpPart>, std::owner_less<>> _parts;
     // The same by the textures that live, in order, for sharper(), which every picture drawn asks. The map's
     // weak pointers keep the storage of each texture, which the cache makes with make_shared, so that no

@@ -1,7 +1,6 @@
 #include <thread>
 
 #include "Engine/backend/ImageCodec.h"
-#include "Engine/backend/Memory.h"
 #include "Engine/widgets/Spotlight.h"
 #include "tests/Engine/AssetStage.h"
 
@@ -177,32 +176,6 @@ TEST_F(PicturesTest, ADensityChangeReplacesTexturesOverFramesWhileTheOldPixelsSh
     EXPECT_EQ(green.texture->bitmap.width, 6);
     EXPECT_EQ(pictures.get("green.png").uv, green.uv);
     EXPECT_TRUE(log.take("cannot read the picture lone.png again"));
-}
-
-// Handing the heap's free pages back holds its lock, which a frame that allocates would wait for: the pages
-// that a change to fewer pixels frees go back once, in the frame after its last, not while its frames put
-// textures in.
-TEST_F(PicturesTest, AChangeToFewerPixelsHandsTheHeapBackOnceItIsOver) {
-    // Textures of more than the size that is mapped apart, as the largest sheets are, and enough of them that
-    // the first put in is not the last, whichever the decoders finish first.
-    constexpr int side = 1024;
-    std::vector<Picture> large;
-    for (const std::string name : {"a.png", "b.png", "c.png"}) {
-        folder.write(name, concat("P6 ", side, " ", side, " 255\n", std::string(3 * side * side, '\x40')));
-        large.push_back(pictures.get(name));
-    }
-    ASSERT_GE(sizeof(Color) * large.front().texture->bitmap.pixels.size(), std::size_t{large_block_bytes});
-    pictures.change_density(low_density);
-    const std::size_t releases = release_count();
-    // A texture a frame.
-    constexpr auto no_time = std::chrono::steady_clock::duration::zero();
-    for (pictures.replace_ready(no_time); pictures.replacing(); pictures.replace_ready(no_time))
-        ASSERT_EQ(release_count(), releases) << "while textures are still put in";
-    for (const Picture& picture : large) EXPECT_EQ(picture.texture->bitmap.width, side / 2);
-    EXPECT_EQ(release_count(), releases) << "in the frame that put the last texture in";
-    pictures.replace_ready(no_time);
-    pictures.replace_ready(no_time);
-    EXPECT_EQ(release_count(), releases + 1);
 }
 
 // A variant shows what its picture shows, at either density, wherever it was made: of a picture of an odd
