@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <span>
 
 #include "Classes/model/Player.h"
@@ -45,6 +46,8 @@ constexpr double most_growth_percent = 2;
 // uploaded as they load.
 constexpr float battle_time_scale = 8;
 constexpr int frames_per_drawing = 120;
+// The hub's frames timed after each change of density, a sixth of a second.
+constexpr int frames_after_a_change = 10;
 
 void print_help() {
     std::cout
@@ -266,7 +269,9 @@ public:
 
     // At the hub: the pictures replaced as the window crosses to two pixels a point and back, the hub drawn
     // in every frame as a window draws it, in real time, beside the hub's frames before. The first frame of a
-    // change bears the change itself. The memory is the resident growth once the changes are over; the same
+    // change bears the change itself; the two ways differ in what bounds them, and their frames are given
+    // apart too. What a change leaves to be done aside as it ends may hold up the frames after it, the
+    // longest of which is given too. The memory is the resident growth once the changes are over; the same
     // change made at once, in one frame as before, is timed last.
     void measure_density_switch(benchmark::State& state) {
         _sign_in_once();
@@ -276,7 +281,8 @@ public:
         for (int frame = 0; frame < frames_per_second; ++frame) hub_ms.push_back(1e3 * _time_frame());
         const double resident_before = resident_mib();
         std::vector<double> switch_ms, frames;
-        double longest_ms = 0;
+        std::map<int, std::vector<double>> frames_to;  // by the density changed to
+        double longest_ms = 0, longest_after_ms = 0;
         for (auto _ : state) {
             double both_seconds = 0;
             for (const int density : {high_density, low_density}) {
@@ -297,7 +303,15 @@ public:
                 const double seconds = std::chrono::duration<double>(frame_start - start).count();
                 switch_ms.push_back(1e3 * seconds);
                 frames.push_back(frame);
+                frames_to[density].push_back(frame);
                 both_seconds += seconds;
+                for (int after = 0; after < frames_after_a_change; ++after) {
+                    longest_after_ms = std::max(longest_after_ms,
+                                                1e3 * _time([&] {
+                                                    pictures.replace_ready(PictureCache::replacing_per_frame);
+                                                    _time_frame();
+                                                }));
+                }
             }
             state.SetIterationTime(both_seconds);
         }
@@ -308,7 +322,10 @@ public:
         state.counters = {{"switch_ms", percentile(std::move(switch_ms), 50)},
                           {"at_once_ms", at_once_ms},
                           {"frames", percentile(std::move(frames), 50)},
+                          {"frames_to_two", percentile(std::move(frames_to[high_density]), 50)},
+                          {"frames_to_one", percentile(std::move(frames_to[low_density]), 50)},
                           {"longest_frame_ms", longest_ms},
+                          {"after_longest_frame_ms", longest_after_ms},
                           {"hub_frame_ms", percentile(hub_ms, 50)},
                           {"hub_longest_frame_ms", std::ranges::max(hub_ms)},
                           {"resident_growth_mib", growth_mib}};
