@@ -26,7 +26,7 @@ constexpr Rect whole_texture{{0, 0}, {1, 1}};
 constexpr std::size_t most_room_bytes = std::size_t{256} << 20;
 
 // Pixels with their opacity noted, as a renderer needs it.
-std::pair<Bitmap, std::vector<std::uint16_t>> noted(Bitmap pixels) {
+std::pair<Bitmap, std::vector<std::uint64_t>> noted(Bitmap pixels) {
     Texture noting(std::move(pixels));
     DamageTracker::note_opacity(noting);
     return {std::move(noting.bitmap), std::move(noting.clear_blocks)};
@@ -98,11 +98,11 @@ struct PictureCache::Replacing {
     // Made on a decoder's thread, so that a frame only puts them in.
     struct Decoded {
         Bitmap pixels;
-        std::vector<std::uint16_t> clear_blocks;  // of a file's pixels
+        std::vector<std::uint64_t> clear_blocks;  // of a file's pixels
         std::vector<SharpPart> parts;             // of the file's texture
         std::optional<Bitmap> dense;              // the file's, for the parts of its variants
         // Of the file's texture, in the order of Reread's, with their own opacity.
-        std::vector<std::pair<Bitmap, std::vector<std::uint16_t>>> variants;
+        std::vector<std::pair<Bitmap, std::vector<std::uint64_t>>> variants;
         bool prepared = false;
     };
     // A large texture that goes to the renderer a band of rows at a time.
@@ -275,7 +275,7 @@ Picture PictureCache::_whole_picture(Bitmap bitmap, Size size, Source source, in
     return {.texture = std::move(texture), .uv = uv, .size = size};
 }
 
-void PictureCache::_replace(Texture& texture, Bitmap bitmap, std::vector<std::uint16_t> clear_blocks,
+void PictureCache::_replace(Texture& texture, Bitmap bitmap, std::vector<std::uint64_t> clear_blocks,
                             bool prepared) {
     texture.replace(std::move(bitmap));
     texture.clear_blocks = std::move(clear_blocks);

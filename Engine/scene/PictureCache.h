@@ -178,7 +178,7 @@ private:
     Picture _derived(std::string_view name, Variant variant);
     static Bitmap _variant_of(Bitmap part, Variant variant);
     // With the opacity of its pixels, if it is known.
-    void _replace(Texture& texture, Bitmap bitmap, std::vector<std::uint16_t> clear_blocks = {},
+    void _replace(Texture& texture, Bitmap bitmap, std::vector<std::uint64_t> clear_blocks = {},
                   bool prepared = false);
     void _remake_variant(Texture& texture, const Source::Derived& how, const Bitmap& file_pixels);
     // Puts in the new pixels of the change's `at`th texture, waiting for them if need be.

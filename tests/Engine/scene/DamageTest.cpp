@@ -288,9 +288,8 @@ TEST_F(DamageTest, ABlocksOpacityIsNotedFromAnyOfItsRows) {
     pixel(3, 5) = colors::clear;
     pixel(12, 6) = colors::white;
     DamageTracker::note_opacity(texture);
-    // At each of the 3 by 3 corners, how many blocks above and to the left are not opaque, then not clear.
-    EXPECT_THAT(texture.clear_blocks, testing::ElementsAre(0, 0, 0, 0, 1, 2, 0, 1, 2,  //
-                                                           0, 0, 0, 0, 1, 2, 0, 2, 4));
+    // A row of blocks a word, the first block its lowest bit: those that are not opaque, then not clear.
+    EXPECT_THAT(texture.clear_blocks, testing::ElementsAre(0b11, 0b00, 0b11, 0b11));
 }
 
 // Clear but for columns 4 to 7 of 16, which end at the edge of a block: drawn 8 pixels a texel from x = -2,
