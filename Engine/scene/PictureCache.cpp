@@ -758,25 +758,29 @@ void PictureCache::clear() {
 }
 
 std::optional<Picture> PictureCache::sharper(const Picture& picture) const {
+    const std::optional<SharperPlace> place = sharper_place(picture);
+    if (!place) return std::nullopt;
+    return Picture{place->texture, place->uv, picture.size, picture.slice};
+}
+
+std::optional<PictureCache::SharperPlace> PictureCache::sharper_place(const Picture& picture) const {
     // Asked of every picture drawn, and so without touching its texture.
     const Texture* const texture = picture.texture.get();
-    const auto parts = std::ranges::lower_bound(_parts_by_texture, texture, {},
-                                                &decltype(_parts_by_texture)::value_type::first);
-    if (parts == _parts_by_texture.end() || parts->first != texture) return std::nullopt;
+    auto entry = std::ranges::lower_bound(_parts_by_texture, texture, {},
+                                          &decltype(_parts_by_texture)::value_type::first);
     // Of a texture's width or height: rounding in the fractions of a frame.
     constexpr float slack = 1e-4f;
     const Rect& uv = picture.uv;
-    for (const SharpPart& part : *parts->second) {
+    for (; entry != _parts_by_texture.end() && entry->first == texture; ++entry) {
+        const SharpPart& part = entry->second;
         const Rect& in = part.uv;
         if (uv.left() < in.left() - slack || uv.right() > in.right() + slack ||
             uv.bottom() < in.bottom() - slack || uv.top() > in.top() + slack)
             continue;
-        return Picture{
+        return SharperPlace{
             part.texture,
             {{(uv.origin.x - in.origin.x) / in.size.width, (uv.origin.y - in.origin.y) / in.size.height},
-             {uv.size.width / in.size.width, uv.size.height / in.size.height}},
-            picture.size,
-            picture.slice};
+             {uv.size.width / in.size.width, uv.size.height / in.size.height}}};
     }
     return std::nullopt;
 }
@@ -920,10 +924,11 @@ void PictureCache::_drop_parts(Texture& texture) {
 void PictureCache::_index_parts() {
     _parts_by_texture.clear();
     for (const auto& [texture, parts] : _parts) {
-        if (const std::shared_ptr<Texture> held = texture.lock())
-            _parts_by_texture.emplace_back(held.get(), &parts);
+        if (const std::shared_ptr<Texture> held = texture.lock()) {
+            for (const SharpPart& part : parts) _parts_by_texture.emplace_back(held.get(), part);
+        }
     }
-    std::ranges::sort(_parts_by_texture);
+    std::ranges::stable_sort(_parts_by_texture, {}, &decltype(_parts_by_texture)::value_type::first);
 }
 
 void PictureCache::_expect_whole(std::string_view file) {
