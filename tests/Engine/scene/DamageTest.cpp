@@ -374,6 +374,31 @@ TEST_F(DamageTest, AQuadAskedTileByTileReachesWhereFilteringCarriesItsTexture) {
     }
 }
 
+// A texture wider than 64 blocks of 8 has larger blocks, at most 64 a side. Clear but for its last 8 texels
+// and drawn 8 texels a pixel, it changes only the last column of tiles that it covers, whether its last block
+// is the 64th of 64 texels, a 64th of 63, or, past 4096 texels, a block of one texel after 32 of 128.
+TEST_F(DamageTest, AWideTextureIsSeenUpToItsLastBlock) {
+    for (const int texels : {4096, 4095, 4097}) {
+        Bitmap bitmap{texels, 8, std::vector(static_cast<std::size_t>(texels) * 8, colors::clear)};
+        for (int y = 0; y < 8; ++y) std::fill_n(&bitmap.pixels[y * texels + texels - 8], 8, colors::white);
+        const auto wide = std::make_shared<Texture>(std::move(bitmap));
+        DamageTracker::note_opacity(*wide);
+        const auto compare_wide = [&](Color tint) -> const Damage& {
+            list.begin({{}, design_size});
+            list.add_quad(backdrop, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), colors::white);
+            list.add_quad(wide, {{0, 0}, {1, 1}}, {{0, 200}, {512, 64}}, list.view(), tint);
+            return tracker.compare(list, width, height);
+        };
+        compare_wide(colors::white.faded(0.5f));
+        const Damage& damage = compare_wide(colors::white.faded(0.25f));
+        std::vector<int> columns;
+        for (int column = 0; column < 18; ++column) {
+            if (holds(damage.regions, {column * tile + 10.f, 220})) columns.push_back(column);
+        }
+        EXPECT_EQ(columns, std::vector{15}) << texels << " texels wide";
+    }
+}
+
 // What a texture answers of one part is not taken for another that differs in a single edge: a part that is
 // all clear, asked first, changes nothing, and the whole texture beside it changes its middle. Clear but for
 // blocks 3 and 4 of 8 each way; drawn 4 pixels a texel.
