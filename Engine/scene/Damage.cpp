@@ -113,6 +113,7 @@ std::optional<Cover> cover_of(std::span<const Vertex> quad, const DrawList::Batc
 constexpr int most_blocks_a_side = 64;
 constexpr int block_corner_bits = 7;
 static_assert(most_blocks_a_side < 1 << block_corner_bits);
+static_assert(most_blocks_a_side <= 64, "a row of blocks fits in a word");
 
 // Large textures have larger blocks, so that a question about a tile's worth of them stays cheap. A side is a
 // power of two, so that finding a texel's block is a shift.
@@ -122,43 +123,32 @@ int opacity_block_of(const Bitmap& bitmap) {
         std::bit_ceil(static_cast<unsigned>(std::max(DamageTracker::opacity_block, side))));
 }
 
-// The least of `low` to `high` for which `holds`, which holds of `high - 1` and of all after one that it
-// holds of, found by halves.
-int least_where(int low, int high, const auto& holds) {
-    while (low < high - 1) {
-        const int middle = low + (high - low - 1) / 2;
-        holds(middle) ? high = middle + 1 : low = middle + 1;
-    }
-    return low;
-}
-
-// A texture's blocks that are not opaque, or those that are not clear, as counts summed from its top left
-// corner: the two tables of `Texture::clear_blocks`, one after the other. The opaque blocks are counted as
-// those of a rectangle less those that are not opaque. A rectangle of blocks is given by
-// its first column and row and those past its last.
+// A texture's blocks that are not opaque, or those that are not clear, a word of bits a row of blocks: the
+// two tables of `Texture::clear_blocks`, one after the other. The opaque blocks are those of a row that are
+// not marked as not opaque. A rectangle of blocks is given by its first column and row and those past its
+// last. Both tables of the largest texture take 1 KiB: a question reads a word a row of its blocks, and the
+// tables of a frame's textures take few lines of the cache.
 //
 // What is asked of a quad's whole part of the texture is kept in `Texture::block_answers`, a question and its
 // answer a slot: a quad that moves asks the same of its texture as before, which the answers kept by its
-// place do not know, and the tables are rarely in the cache. A question whose slot holds another is worked
-// out, and takes it. The slots are few, so that they share a line or two of the cache. What is asked of each
-// tile is not kept: a quad's tiles ask of neighbouring blocks, which share the tables' lines, where the slots
-// of so many questions would be scattered.
-class BlockCounts {
+// place do not know. A question whose slot holds another is worked out, and takes it. The slots are few, so
+// that they share a line or two of the cache. What is asked of each tile is not kept: a quad's tiles ask of
+// neighbouring blocks, which share the tables' lines, where the slots of so many questions would be
+// scattered.
+class BlockTable {
 public:
     enum Kind { not_opaque, not_clear, opaque };
     using Blocks = std::array<int, 4>;
 
     // Of a texture with both tables.
-    BlockCounts(const Texture& texture, Kind kind)
+    BlockTable(const Texture& texture, Kind kind)
         : block(opacity_block_of(texture.bitmap)),
           _kind(kind),
           _shift(std::countr_zero(static_cast<unsigned>(block))),
-          _columns((texture.bitmap.width + block - 1) >> _shift),
           _rows((texture.bitmap.height + block - 1) >> _shift),
           _last_x(static_cast<float>(texture.bitmap.width - 1)),
           _last_y(static_cast<float>(texture.bitmap.height - 1)),
-          _counts(texture.clear_blocks.data() +
-                  (kind == not_clear) * static_cast<std::size_t>(_columns + 1) * (_rows + 1)),
+          _bits(texture.clear_blocks.data() + (kind == not_clear) * static_cast<std::size_t>(_rows)),
           _answers(texture.block_answers) {}
 
     // The block that holds a texel, or the nearest one; beyond the texture, its edge's.
@@ -170,30 +160,33 @@ public:
     }
 
     // Whether none of the blocks counts.
-    bool none_within(const Blocks& blocks) const { return within(blocks) == 0; }
+    bool none_within(const Blocks& blocks) const {
+        const std::uint64_t columns = _columns_mask(blocks);
+        for (int row = blocks[1]; row < blocks[3]; ++row) {
+            if (_row(row) & columns) return false;
+        }
+        return true;
+    }
     // The same, of a quad's whole part of the texture, which it asks again as it moves.
     bool none_within_part(const Blocks& blocks) const {
-        return _answer(blocks, _kind, [&] { return within(blocks) == 0 ? 1u : 0u; }) != 0;
+        return _answer(blocks, _kind, [&] { return none_within(blocks) ? 1u : 0u; }) != 0;
     }
     // The least rectangle that holds all the blocks that count among these, if any does.
     std::optional<Blocks> counted_within(const Blocks& blocks) const {
         const std::uint32_t found = _answer(blocks, kinds + _kind, [&]() -> std::uint32_t {
-            // Named apart: not every compiler lets a lambda take a structured binding.
-            const int left = blocks[0], top = blocks[1], right = blocks[2], bottom = blocks[3];
-            if (within(blocks) == 0) return 0;
-            const int first_column = least_where(left, right, [&](int column) {
-                return within({left, top, column + 1, bottom}) > 0;
-            });
-            const int last_column = least_where(left, right, [&](int column) {
-                return within({column + 1, top, right, bottom}) == 0;
-            });
-            const int first_row = least_where(top, bottom, [&](int row) {
-                return within({left, top, right, row + 1}) > 0;
-            });
-            const int last_row = least_where(top, bottom, [&](int row) {
-                return within({left, row + 1, right, bottom}) == 0;
-            });
-            return found_mark | _packed({first_column, first_row, last_column + 1, last_row + 1});
+            const std::uint64_t columns = _columns_mask(blocks);
+            std::uint64_t counted = 0;
+            int first_row = 0, end_row = 0;
+            for (int row = blocks[1]; row < blocks[3]; ++row) {
+                const std::uint64_t bits = _row(row) & columns;
+                if (!bits) continue;
+                if (!counted) first_row = row;
+                end_row = row + 1;
+                counted |= bits;
+            }
+            if (!counted) return 0;
+            const int end_column = static_cast<int>(std::bit_width(counted));
+            return found_mark | _packed({std::countr_zero(counted), first_row, end_column, end_row});
         });
         if (found == 0) return std::nullopt;
         const auto corner = [found](int at) {
@@ -217,13 +210,13 @@ private:
     // 2^64 over the golden ratio: multiplied by it, neighbouring questions fall far apart among the slots.
     static constexpr std::uint64_t spreading = 0x9e3779b97f4a7c15;
 
-    int at(int row, int column) const {
-        return static_cast<int>(_counts[static_cast<std::size_t>(row) * (_columns + 1) + column]);
-    }
-    int within(const Blocks& blocks) const {
-        const auto [left, top, right, bottom] = blocks;
-        const int counted = at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left);
-        return _kind == opaque ? (right - left) * (bottom - top) - counted : counted;
+    // The blocks of a row that count, of those that the texture has.
+    std::uint64_t _row(int row) const { return _kind == opaque ? ~_bits[row] : _bits[row]; }
+    // The columns of the blocks given, as bits.
+    static std::uint64_t _columns_mask(const Blocks& blocks) {
+        const int count = blocks[2] - blocks[0];
+        if (count <= 0) return 0;
+        return (count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1) << blocks[0];
     }
     // What is not a number counts as the first texel.
     int block_of(float texel, float last) const {
@@ -249,22 +242,22 @@ private:
     }
 
     Kind _kind;
-    int _shift, _columns, _rows;
+    int _shift, _rows;
     float _last_x, _last_y;
-    const std::uint16_t* _counts;
+    const std::uint64_t* _bits;
     std::vector<std::uint64_t>& _answers;
 };
 
-// Whether a texture has both tables of counts: one that is opaque all over has none.
-bool has_counts(const Texture& texture) {
+// Whether a texture has both tables: one that is opaque all over has none.
+bool has_tables(const Texture& texture) {
     return texture.clear_blocks.size() > 1 && !is_pending(texture);
 }
 
 // Whether all the texture's pixels from `low` to `high` are opaque.
 bool is_opaque(const Texture& texture, Vec2 low, Vec2 high) {
     if (texture.clear_blocks.size() == 1) return true;
-    const BlockCounts counts(texture, BlockCounts::not_opaque);
-    return counts.none_within_part(counts.around(low, high));
+    const BlockTable table(texture, BlockTable::not_opaque);
+    return table.none_within_part(table.around(low, high));
 }
 
 // Whether the quad hides what lies beneath it wherever it draws: then drawing it without blending makes the
@@ -301,7 +294,7 @@ class Reach {
 public:
     // A quad with no texture, or with one whose blocks are unknown or all opaque, reaches all of its box.
     Reach(std::span<const Vertex> quad, const Texture* texture, const PixelRect& box) : _box(box) {
-        if (!texture || !has_counts(*texture)) return;
+        if (!texture || !has_tables(*texture)) return;
         // Lower left, lower right, upper left; the upper right is where the other three put it.
         const Vertex& origin = quad[0];
         const Vec2 across = quad[1].position - origin.position;
@@ -316,7 +309,7 @@ public:
             std::abs(fourth.x - quad[2].position.x) > slack ||
             std::abs(fourth.y - quad[2].position.y) > slack)
             return;
-        _counts.emplace(*texture, BlockCounts::not_clear);
+        _table.emplace(*texture, BlockTable::not_clear);
         const float width = static_cast<float>(texture->bitmap.width);
         const float height = static_cast<float>(texture->bitmap.height);
         // Along each edge from the origin, as a share of it.
@@ -337,7 +330,7 @@ public:
     // Readies `reaches` for the tiles of the box, with room for their columns' and rows' parts kept by the
     // caller, so that asking costs no allocation.
     void ask_tiles(std::vector<Parts>& column_parts, std::vector<Parts>& row_parts) {
-        if (!_counts) return;
+        if (!_table) return;
         _column_parts = &column_parts;
         _row_parts = &row_parts;
         const int side = DamageTracker::tile_side;
@@ -359,10 +352,10 @@ public:
     // Whether the quad can change any pixel of a tile of its box: whether any block that it samples there is
     // not clear.
     bool reaches(int row, int column) const {
-        if (!_counts) return true;
+        if (!_table) return true;
         const Parts& across = (*_column_parts)[static_cast<std::size_t>(column - _first_column)];
         const Parts& down = (*_row_parts)[static_cast<std::size_t>(row - _first_row)];
-        return !_counts->none_within(_blocks(across, down));
+        return !_table->none_within(_blocks(across, down));
     }
 
 private:
@@ -378,18 +371,18 @@ private:
     }
 
     // The blocks sampled where x and y add those parts, from the first column and row to beyond the last.
-    BlockCounts::Blocks _blocks(const Parts& across, const Parts& down) const {
-        const BlockCounts& counts = *_counts;
+    BlockTable::Blocks _blocks(const Parts& across, const Parts& down) const {
+        const BlockTable& table = *_table;
         const float u_low = across[0] + down[0] + _u[2] - 1;
         const float u_high = across[1] + down[1] + _u[2] + 1;
         const float v_low = across[2] + down[2] + _v[2] - 1;
         const float v_high = across[3] + down[3] + _v[2] + 1;
-        return {counts.column_of(u_low), counts.row_of(v_low), counts.column_of(u_high) + 1,
-                counts.row_of(v_high) + 1};
+        return {table.column_of(u_low), table.row_of(v_low), table.column_of(u_high) + 1,
+                table.row_of(v_high) + 1};
     }
 
     // The blocks that the pixels of the area sample, from the first column and row to beyond the last.
-    BlockCounts::Blocks _sampled(const PixelRect& area) const {
+    BlockTable::Blocks _sampled(const PixelRect& area) const {
         const float left = static_cast<float>(area.x), top = static_cast<float>(area.y);
         return _blocks(_parts(_u[0], _v[0], left, static_cast<float>(area.right())),
                        _parts(_u[1], _v[1], top, static_cast<float>(area.bottom())));
@@ -397,12 +390,12 @@ private:
 
     // The part of the area, inside the box, that the blocks that it samples and are not clear can reach.
     PixelRect _reached(const PixelRect& area) const {
-        const BlockCounts& counts = *_counts;
-        const std::optional<BlockCounts::Blocks> counted = counts.counted_within(_sampled(area));
+        const BlockTable& table = *_table;
+        const std::optional<BlockTable::Blocks> counted = table.counted_within(_sampled(area));
         if (!counted) return {};
         const auto [first_column, first_row, end_column, end_row] = *counted;
         // Those blocks, a texel wider, back in pixels: the inverse of the inverse map at their corners.
-        const float block = static_cast<float>(counts.block);
+        const float block = static_cast<float>(table.block);
         const float seen_left = static_cast<float>(first_column) * block - 1;
         const float seen_right = static_cast<float>(end_column) * block + 1;
         const float seen_top = static_cast<float>(first_row) * block - 1;
@@ -428,7 +421,7 @@ private:
     }
 
     PixelRect _box;
-    std::optional<BlockCounts> _counts;
+    std::optional<BlockTable> _table;
     Linear _u{}, _v{};
     int _first_column = 0, _first_row = 0;
     const std::vector<Parts>* _column_parts = nullptr;
@@ -470,13 +463,13 @@ public:
 
     HiddenBlocks(const Cover& cover, const Texture& texture, const PixelRect& hidden, const PixelRect& target,
                  Spans& columns, Spans& rows)
-        : _counts(texture, BlockCounts::not_opaque), _hidden(hidden), _columns(columns), _rows(rows) {
+        : _table(texture, BlockTable::not_opaque), _hidden(hidden), _columns(columns), _rows(rows) {
         _columns.clear();
         _rows.clear();
         const auto [left_u, right_u] = std::minmax(cover.left_u, cover.right_u);
         const auto [top_v, bottom_v] = std::minmax(cover.top_v, cover.bottom_v);
-        _core = BlockCounts(texture, BlockCounts::opaque)
-                    .counted_within(_counts.around({left_u, top_v}, {right_u, bottom_v}));
+        _core = BlockTable(texture, BlockTable::opaque)
+                    .counted_within(_table.around({left_u, top_v}, {right_u, bottom_v}));
         const int side = DamageTracker::tile_side;
         const auto u_at = [&](int x) {
             return cover.left_u + (static_cast<float>(x) - cover.left) / (cover.right - cover.left) *
@@ -490,12 +483,12 @@ public:
         for (int column = hidden.x; column < hidden.right(); ++column) {
             const auto [low, high] =
                 std::minmax({u_at(column * side), u_at(std::min((column + 1) * side, target.right()))});
-            _columns.push_back({_counts.column_of(low - 1), _counts.column_of(high + 1) + 1});
+            _columns.push_back({_table.column_of(low - 1), _table.column_of(high + 1) + 1});
         }
         for (int row = hidden.y; row < hidden.bottom(); ++row) {
             const auto [low, high] =
                 std::minmax({v_at(row * side), v_at(std::min((row + 1) * side, target.bottom()))});
-            _rows.push_back({_counts.row_of(low - 1), _counts.row_of(high + 1) + 1});
+            _rows.push_back({_table.row_of(low - 1), _table.row_of(high + 1) + 1});
         }
     }
 
@@ -504,14 +497,14 @@ public:
         const auto [left, right] = _columns[static_cast<std::size_t>(column - _hidden.x)];
         const auto [top, bottom] = _rows[static_cast<std::size_t>(row - _hidden.y)];
         if (!_core) return false;
-        const BlockCounts::Blocks& core = *_core;
+        const BlockTable::Blocks& core = *_core;
         return left >= core[0] && top >= core[1] && right <= core[2] && bottom <= core[3] &&
-               _counts.none_within({left, top, right, bottom});
+               _table.none_within({left, top, right, bottom});
     }
 
 private:
-    BlockCounts _counts;
-    std::optional<BlockCounts::Blocks> _core;
+    BlockTable _table;
+    std::optional<BlockTable::Blocks> _core;
     PixelRect _hidden;
     Spans& _columns;
     Spans& _rows;
@@ -609,25 +602,21 @@ void DamageTracker::note_opacity(Texture& texture) {
     if (texture.changes || bitmap.pixels.empty()) return;
     const int block = opacity_block_of(bitmap);
     const int columns = (bitmap.width + block - 1) / block;
-    const int rows = (bitmap.height + block - 1) / block;
-    const std::size_t table = static_cast<std::size_t>(columns + 1) * (rows + 1);
-    // First each block's own count, one corner down and to the right of it.
-    std::vector<std::uint16_t>& counts = texture.clear_blocks;
-    counts.assign(2 * table, 0);
+    const std::size_t rows = static_cast<std::size_t>((bitmap.height + block - 1) / block);
+    std::vector<std::uint64_t>& bits = texture.clear_blocks;
+    bits.assign(2 * rows, 0);
     texture.block_answers.clear();
-    const auto at = [&counts, columns](std::size_t kind, int row, int column) -> std::uint16_t& {
-        return counts[kind + static_cast<std::size_t>(row) * (columns + 1) + column];
-    };
     // One pass, a row of each block at a time: only the blocks whose answers are not yet known are read, and
     // a block's alphas are folded together without a branch, which the compiler does several at once.
     const int shift = std::countr_zero(static_cast<unsigned>(block));
     bool is_opaque_all_over = true;
     for (int y = 0; y < bitmap.height; ++y) {
         const Color* const row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
+        std::uint64_t& not_opaque = bits[static_cast<std::size_t>(y >> shift)];
+        std::uint64_t& not_clear = bits[rows + static_cast<std::size_t>(y >> shift)];
         for (int column = 0; column < columns; ++column) {
-            std::uint16_t& not_opaque = at(0, (y >> shift) + 1, column + 1);
-            std::uint16_t& not_clear = at(table, (y >> shift) + 1, column + 1);
-            if (not_opaque != 0 && not_clear != 0) continue;
+            const std::uint64_t bit = std::uint64_t{1} << column;
+            if (not_opaque & not_clear & bit) continue;
             const int first = column << shift;
             const int end = std::min(first + block, bitmap.width);
             std::uint8_t all = 255, any = 0;
@@ -636,24 +625,14 @@ void DamageTracker::note_opacity(Texture& texture) {
                 any |= row[x].a;
             }
             if (all != 255) {
-                not_opaque = 1;
+                not_opaque |= bit;
                 is_opaque_all_over = false;
             }
-            if (any != 0) not_clear = 1;
+            if (any != 0) not_clear |= bit;
         }
     }
-    // One count stands for a texture that is opaque all over, which most questions are about.
-    if (is_opaque_all_over) {
-        counts.assign(1, 0);
-        return;
-    }
-    for (const std::size_t kind : {std::size_t{0}, table}) {
-        for (int row = 1; row <= rows; ++row) {
-            for (int column = 1; column <= columns; ++column)
-                at(kind, row, column) +=
-                    at(kind, row - 1, column) + at(kind, row, column - 1) - at(kind, row - 1, column - 1);
-        }
-    }
+    // One word stands for a texture that is opaque all over, which most questions are about.
+    if (is_opaque_all_over) bits.assign(1, 0);
 }
 
 const Damage& DamageTracker::compare(const DrawList& list, int width, int height) {

@@ -81,23 +81,25 @@ void DrawList::add_fill(const Rect& box, const DrawState& state, Color color) {
 void DrawList::add_picture(const Picture& given, const Rect& box, const DrawState& state, Color tint,
                            Flip flip, Blend blend) {
     if (!given || box.is_empty()) return;
-    const std::optional<Picture> sharper = PictureCache::instance().sharper(given);
+    const std::optional<PictureCache::SharperPlace> sharper = PictureCache::instance().sharper_place(given);
     if (!sharper && _notes_magnified &&
         drawn_scale(given, box, state.transform) > PictureCache::most_magnification)
         _magnified.push_back(given);
-    const Picture& picture = sharper ? *sharper : given;
+    const std::shared_ptr<Texture>& texture = sharper ? sharper->texture : given.texture;
+    const Rect& uv = sharper ? sharper->uv : given.uv;
     const Color color = tint.faded(state.opacity);
     Affine transform = state.transform;
     if (flip.x || flip.y) {
         transform =
             transform * Affine::place(box.center(), {flip.x ? -1 : 1, flip.y ? -1 : 1}, 0, box.center());
     }
-    const Insets& slice = picture.slice;
-    if (slice == Insets{} || box.size == picture.size) {
-        add_quad(picture.texture, picture.uv, box, transform, color, blend);
+    const Insets& slice = given.slice;
+    if (slice == Insets{} || box.size == given.size) {
+        add_quad(texture, uv, box, transform, color, blend);
         return;
     }
 
+    const Picture picture{texture, uv, given.size, slice};
     const Cuts to_x = cuts(box.left(), box.size.width, slice.left, slice.right);
     const Cuts to_y = cuts(box.bottom(), box.size.height, slice.bottom, slice.top);
     const Cuts from_x = cuts(0, picture.size.width, slice.left, slice.right);

@@ -26,7 +26,7 @@ constexpr Rect whole_texture{{0, 0}, {1, 1}};
 constexpr std::size_t most_room_bytes = std::size_t{256} << 20;
 
 // Pixels with their opacity noted, as a renderer needs it.
-std::pair<Bitmap, std::vector<std::uint16_t>> noted(Bitmap pixels) {
+std::pair<Bitmap, std::vector<std::uint64_t>> noted(Bitmap pixels) {
     Texture noting(std::move(pixels));
     DamageTracker::note_opacity(noting);
     return {std::move(noting.bitmap), std::move(noting.clear_blocks)};
@@ -98,11 +98,11 @@ struct PictureCache::Replacing {
     // Made on a decoder's thread, so that a frame only puts them in.
     struct Decoded {
         Bitmap pixels;
-        std::vector<std::uint16_t> clear_blocks;  // of a file's pixels
+        std::vector<std::uint64_t> clear_blocks;  // of a file's pixels
         std::vector<SharpPart> parts;             // of the file's texture
         std::optional<Bitmap> dense;              // the file's, for the parts of its variants
         // Of the file's texture, in the order of Reread's, with their own opacity.
-        std::vector<std::pair<Bitmap, std::vector<std::uint16_t>>> variants;
+        std::vector<std::pair<Bitmap, std::vector<std::uint64_t>>> variants;
         bool prepared = false;
     };
     // A large texture that goes to the renderer a band of rows at a time.
@@ -275,7 +275,7 @@ Picture PictureCache::_whole_picture(Bitmap bitmap, Size size, Source source, in
     return {.texture = std::move(texture), .uv = uv, .size = size};
 }
 
-void PictureCache::_replace(Texture& texture, Bitmap bitmap, std::vector<std::uint16_t> clear_blocks,
+void PictureCache::_replace(Texture& texture, Bitmap bitmap, std::vector<std::uint64_t> clear_blocks,
                             bool prepared) {
     texture.replace(std::move(bitmap));
     texture.clear_blocks = std::move(clear_blocks);
@@ -758,25 +758,29 @@ void PictureCache::clear() {
 }
 
 std::optional<Picture> PictureCache::sharper(const Picture& picture) const {
+    const std::optional<SharperPlace> place = sharper_place(picture);
+    if (!place) return std::nullopt;
+    return Picture{place->texture, place->uv, picture.size, picture.slice};
+}
+
+std::optional<PictureCache::SharperPlace> PictureCache::sharper_place(const Picture& picture) const {
     // Asked of every picture drawn, and so without touching its texture.
     const Texture* const texture = picture.texture.get();
-    const auto parts = std::ranges::lower_bound(_parts_by_texture, texture, {},
-                                                &decltype(_parts_by_texture)::value_type::first);
-    if (parts == _parts_by_texture.end() || parts->first != texture) return std::nullopt;
+    auto entry = std::ranges::lower_bound(_parts_by_texture, texture, {},
+                                          &decltype(_parts_by_texture)::value_type::first);
     // Of a texture's width or height: rounding in the fractions of a frame.
     constexpr float slack = 1e-4f;
     const Rect& uv = picture.uv;
-    for (const SharpPart& part : *parts->second) {
+    for (; entry != _parts_by_texture.end() && entry->first == texture; ++entry) {
+        const SharpPart& part = entry->second;
         const Rect& in = part.uv;
         if (uv.left() < in.left() - slack || uv.right() > in.right() + slack ||
             uv.bottom() < in.bottom() - slack || uv.top() > in.top() + slack)
             continue;
-        return Picture{
+        return SharperPlace{
             part.texture,
             {{(uv.origin.x - in.origin.x) / in.size.width, (uv.origin.y - in.origin.y) / in.size.height},
-             {uv.size.width / in.size.width, uv.size.height / in.size.height}},
-            picture.size,
-            picture.slice};
+             {uv.size.width / in.size.width, uv.size.height / in.size.height}}};
     }
     return std::nullopt;
 }
@@ -920,10 +924,11 @@ void PictureCache::_drop_parts(Texture& texture) {
 void PictureCache::_index_parts() {
     _parts_by_texture.clear();
     for (const auto& [texture, parts] : _parts) {
-        if (const std::shared_ptr<Texture> held = texture.lock())
-            _parts_by_texture.emplace_back(held.get(), &parts);
+        if (const std::shared_ptr<Texture> held = texture.lock()) {
+            for (const SharpPart& part : parts) _parts_by_texture.emplace_back(held.get(), part);
+        }
     }
-    std::ranges::sort(_parts_by_texture);
+    std::ranges::stable_sort(_parts_by_texture, {}, &decltype(_parts_by_texture)::value_type::first);
 }
 
 void PictureCache::_expect_whole(std::string_view file) {

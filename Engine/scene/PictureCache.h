@@ -96,6 +96,14 @@ public:
     static constexpr float most_magnification = 1.02f;
     // The picture as its sharper part shows it, if it has one.
     std::optional<Picture> sharper(const Picture& picture) const;
+    // The same without a picture of its own: the part's texture, as the cache holds it until its parts
+    // change, and where the picture lies in it. The draw list asks it of every picture drawn, and a copy of
+    // the texture's pointer would count its owners up and down again, on a line of its own.
+    struct SharperPlace {
+        const std::shared_ptr<Texture>& texture;
+        Rect uv;
+    };
+    std::optional<SharperPlace> sharper_place(const Picture& picture) const;
     // Makes the parts of pictures that a frame has drawn larger, reading their files; whether it made any.
     bool sharpen(std::span<const Picture> magnified);
     bool is_sharper_part(const std::shared_ptr<Texture>& texture) const;
@@ -178,7 +186,7 @@ private:
     Picture _derived(std::string_view name, Variant variant);
     static Bitmap _variant_of(Bitmap part, Variant variant);
     // With the opacity of its pixels, if it is known.
-    void _replace(Texture& texture, Bitmap bitmap, std::vector<std::uint16_t> clear_blocks = {},
+    void _replace(Texture& texture, Bitmap bitmap, std::vector<std::uint64_t> clear_blocks = {},
                   bool prepared = false);
     void _remake_variant(Texture& texture, const Source::Derived& how, const Bitmap& file_pixels);
     // Puts in the new pixels of the change's `at`th texture, waiting for them if need be.
@@ -227,10 +235,11 @@ private:
     std::size_t _released_weight = 0;
     std::unique_ptr<Replacing> _replacing;  // while the density changes
     std::map<std::weak_ptr<Texture>, std::vector<SharpPart>, std::owner_less<>> _parts;
-    // The same by the textures that live, in order, for sharper(), which every picture drawn asks. The map's
-    // weak pointers keep the storage of each texture, which the cache makes with make_shared, so that no
-    // other texture can come to stand at an address in it.
-    std::vector<std::pair<const Texture*, const std::vector<SharpPart>*>> _parts_by_texture;
+    // The same by the textures that live, in order, a part an entry and each texture's in its own order, for
+    // sharper(), which every picture drawn asks: each part lies beside its texture's address, so that finding
+    // it reads no other memory. The map's weak pointers keep the storage of each texture, which the cache
+    // makes with make_shared, so that no other texture can come to stand at an address in it.
+    std::vector<std::pair<const Texture*, SharpPart>> _parts_by_texture;
     std::map<PartsKey, std::vector<Rect>> _known_parts;
     std::set<PartsKey> _held;  // whose whole a HoldingSharp asked for
     int _holding_sharp = 0;

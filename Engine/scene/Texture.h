@@ -49,7 +49,7 @@ struct Texture {
     }
     // The same, with pixels that a renderer already holds in `filled`, and their opacity: the bitmap keeps
     // only their size.
-    void replace(int width, int height, std::unique_ptr<Upload> filled, std::vector<std::uint16_t> opacity) {
+    void replace(int width, int height, std::unique_ptr<Upload> filled, std::vector<std::uint64_t> opacity) {
         replace(Bitmap{width, height});
         uploaded = std::move(filled);
         clear_blocks = std::move(opacity);
@@ -62,12 +62,11 @@ struct Texture {
     // Present in a texture that is still being drawn into, whose pixels therefore stay: what to upload again.
     std::optional<std::vector<Region>> changes;
     // Which squares of DamageTracker's blocks are opaque, so that what lies wholly beneath them cannot be
-    // seen: at each corner between blocks, row by row, how many blocks above it and to its left are not, so
-    // that any rectangle of blocks is asked at once. A second table of the same size follows, of the blocks
-    // that are not clear, outside which a quad changes no pixel. One count stands for a texture that is
-    // opaque all over. Found while the pixels of a texture that does not change are at hand, and empty while
-    // unknown.
-    std::vector<std::uint16_t> clear_blocks;
+    // seen: a word a row of blocks, whose bits from the lowest mark those of its blocks, from the left, that
+    // are not. A second table of the same size follows, of the blocks that are not clear, outside which a
+    // quad changes no pixel. One word stands for a texture that is opaque all over. Found while the pixels
+    // of a texture that does not change are at hand, and empty while unknown.
+    std::vector<std::uint64_t> clear_blocks;
     // What DamageTracker has worked out from those tables, kept with them. Emptied with them.
     mutable std::vector<std::uint64_t> block_answers;
     // Whether its pixels have been readied for the renderer already (Renderer::prepare), and so are no longer

@@ -288,9 +288,8 @@ TEST_F(DamageTest, ABlocksOpacityIsNotedFromAnyOfItsRows) {
     pixel(3, 5) = colors::clear;
     pixel(12, 6) = colors::white;
     DamageTracker::note_opacity(texture);
-    // At each of the 3 by 3 corners, how many blocks above and to the left are not opaque, then not clear.
-    EXPECT_THAT(texture.clear_blocks, testing::ElementsAre(0, 0, 0, 0, 1, 2, 0, 1, 2,  //
-                                                           0, 0, 0, 0, 1, 2, 0, 2, 4));
+    // A row of blocks a word, the first block its lowest bit: those that are not opaque, then not clear.
+    EXPECT_THAT(texture.clear_blocks, testing::ElementsAre(0b11, 0b00, 0b11, 0b11));
 }
 
 // Clear but for columns 4 to 7 of 16, which end at the edge of a block: drawn 8 pixels a texel from x = -2,
@@ -372,6 +371,31 @@ TEST_F(DamageTest, AQuadAskedTileByTileReachesWhereFilteringCarriesItsTexture) {
             if (holds(damage.regions, {column * tile + 10.f, 220})) columns.push_back(column);
         }
         EXPECT_EQ(columns, expected) << "from x = " << left;
+    }
+}
+
+// A texture wider than 64 blocks of 8 has larger blocks, at most 64 a side. Clear but for its last 8 texels
+// and drawn 8 texels a pixel, it changes only the last column of tiles that it covers, whether its last block
+// is the 64th of 64 texels, a 64th of 63, or, past 4096 texels, a block of one texel after 32 of 128.
+TEST_F(DamageTest, AWideTextureIsSeenUpToItsLastBlock) {
+    for (const int texels : {4096, 4095, 4097}) {
+        Bitmap bitmap{texels, 8, std::vector(static_cast<std::size_t>(texels) * 8, colors::clear)};
+        for (int y = 0; y < 8; ++y) std::fill_n(&bitmap.pixels[y * texels + texels - 8], 8, colors::white);
+        const auto wide = std::make_shared<Texture>(std::move(bitmap));
+        DamageTracker::note_opacity(*wide);
+        const auto compare_wide = [&](Color tint) -> const Damage& {
+            list.begin({{}, design_size});
+            list.add_quad(backdrop, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), colors::white);
+            list.add_quad(wide, {{0, 0}, {1, 1}}, {{0, 200}, {512, 64}}, list.view(), tint);
+            return tracker.compare(list, width, height);
+        };
+        compare_wide(colors::white.faded(0.5f));
+        const Damage& damage = compare_wide(colors::white.faded(0.25f));
+        std::vector<int> columns;
+        for (int column = 0; column < 18; ++column) {
+            if (holds(damage.regions, {column * tile + 10.f, 220})) columns.push_back(column);
+        }
+        EXPECT_EQ(columns, std::vector{15}) << texels << " texels wide";
     }
 }
 
