@@ -48,6 +48,24 @@ protected:
             regions, [&](const PixelRect& region) { return region.intersection(middle) == middle; });
     }
 
+    // The columns of tiles, along a row through y = 220, that a texture drawn in `box` over the backdrop
+    // damages as it fades.
+    std::vector<int> columns_that_a_fade_damages(const std::shared_ptr<Texture>& texture, const Rect& box) {
+        const auto compare_faded = [&](Color tint) -> const Damage& {
+            list.begin({{}, design_size});
+            list.add_quad(backdrop, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), colors::white);
+            list.add_quad(texture, {{0, 0}, {1, 1}}, box, list.view(), tint);
+            return tracker.compare(list, width, height);
+        };
+        compare_faded(colors::white.faded(0.5f));
+        const Damage& damage = compare_faded(colors::white.faded(0.25f));
+        std::vector<int> columns;
+        for (int column = 0; column < width / tile; ++column) {
+            if (holds(damage.regions, {column * tile + 10.f, 220})) columns.push_back(column);
+        }
+        return columns;
+    }
+
     std::shared_ptr<Texture> backdrop =
         std::make_shared<Texture>(Bitmap{2, 2, std::vector(4, colors::white)});
     DrawList list;
@@ -358,19 +376,8 @@ TEST_F(DamageTest, AQuadAskedTileByTileReachesWhereFilteringCarriesItsTexture) {
              {0, {0, 1, 2, 13, 14, 15}},
              {2, {0, 1, 2, 13, 14, 15, 16}},
          }) {
-        const auto compare_ends = [&](Color tint) -> const Damage& {
-            list.begin({{}, design_size});
-            list.add_quad(backdrop, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), colors::white);
-            list.add_quad(ends, {{0, 0}, {1, 1}}, {{left, 200}, {512, 64}}, list.view(), tint);
-            return tracker.compare(list, width, height);
-        };
-        compare_ends(colors::white.faded(0.5f));
-        const Damage& damage = compare_ends(colors::white.faded(0.25f));
-        std::vector<int> columns;
-        for (int column = 0; column < 18; ++column) {
-            if (holds(damage.regions, {column * tile + 10.f, 220})) columns.push_back(column);
-        }
-        EXPECT_EQ(columns, expected) << "from x = " << left;
+        EXPECT_EQ(columns_that_a_fade_damages(ends, {{left, 200}, {512, 64}}), expected)
+            << "from x = " << left;
     }
 }
 
@@ -383,19 +390,8 @@ TEST_F(DamageTest, AWideTextureIsSeenUpToItsLastBlock) {
         for (int y = 0; y < 8; ++y) std::fill_n(&bitmap.pixels[y * texels + texels - 8], 8, colors::white);
         const auto wide = std::make_shared<Texture>(std::move(bitmap));
         DamageTracker::note_opacity(*wide);
-        const auto compare_wide = [&](Color tint) -> const Damage& {
-            list.begin({{}, design_size});
-            list.add_quad(backdrop, {{0, 0}, {1, 1}}, {{}, design_size}, list.view(), colors::white);
-            list.add_quad(wide, {{0, 0}, {1, 1}}, {{0, 200}, {512, 64}}, list.view(), tint);
-            return tracker.compare(list, width, height);
-        };
-        compare_wide(colors::white.faded(0.5f));
-        const Damage& damage = compare_wide(colors::white.faded(0.25f));
-        std::vector<int> columns;
-        for (int column = 0; column < 18; ++column) {
-            if (holds(damage.regions, {column * tile + 10.f, 220})) columns.push_back(column);
-        }
-        EXPECT_EQ(columns, std::vector{15}) << texels << " texels wide";
+        EXPECT_EQ(columns_that_a_fade_damages(wide, {{0, 200}, {512, 64}}), std::vector{15})
+            << texels << " texels wide";
     }
 }
 
