@@ -14,8 +14,6 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 # The PNG decoder; SDL_image reads the other kinds of picture.
 pkg_check_modules(SPNG REQUIRED IMPORTED_TARGET spng)
-# Inflates the PNGs of the common kinds in one go, faster than libspng's zlib does a row at a time.
-pkg_check_modules(Deflate REQUIRED IMPORTED_TARGET libdeflate)
 # SDL's sound library on Linux, whose complaints the engine takes off the terminal.
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(TinyXML2 REQUIRED IMPORTED_TARGET tinyxml2)

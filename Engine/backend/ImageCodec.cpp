@@ -1,12 +1,10 @@
 #include "Engine/backend/ImageCodec.h"
 
 #include <SDL_image.h>
-#include <libdeflate.h>
 #include <spng.h>
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -73,10 +71,9 @@ bool finish_png(spng_ctx* context, std::string_view bytes) {
     return error == 0 || (error == SPNG_IO_EOF && !cut_inside_a_chunk(bytes));
 }
 
-// A PNG of any kind, inflated and unfiltered a row at a time into one row of our own, with no surface of the
-// whole file. The inflated bytes' checksum is not computed: each chunk's own CRC still is, so a damaged file
-// still fails.
-bool read_any_png(std::string_view bytes, const RowSink& sink) {
+// A PNG, inflated and unfiltered a row at a time into one row of our own, with no surface of the whole file.
+// The inflated bytes' checksum is not computed: each chunk's own CRC still is, so a damaged file still fails.
+bool read_png(std::string_view bytes, const RowSink& sink) {
     const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> owned(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32),
                                                                     &spng_ctx_free);
     spng_ctx* const context = owned.get();
@@ -113,178 +110,6 @@ bool read_any_png(std::string_view bytes, const RowSink& sink) {
     return finish_png(context, bytes);
 }
 
-// What the reader of the common kinds makes of a file.
-enum class Read { taken, refused, other };
-
-std::uint32_t big_endian(std::string_view bytes, std::size_t at) {
-    std::uint32_t value;
-    std::memcpy(&value, bytes.data() + at, sizeof value);
-    return SDL_SwapBE32(value);
-}
-
-// One for each thread, as it holds some kilobytes of tables.
-libdeflate_decompressor* decompressor() {
-    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
-        owned(libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
-    return owned.get();
-}
-
-// What a thread's DecodingRooms keep.
-struct Room {
-    int holders = 0;
-    std::unique_ptr<std::uint8_t[]> buffer;
-    std::size_t size = 0;
-};
-thread_local Room room;
-
-// Undoes a row's filter in place: each byte was written less a guess from the byte a pixel to its left, the
-// byte above it, or both. The row above is undone already; the first row has none, which counts as zeros.
-bool unfilter(std::uint8_t* row, const std::uint8_t* above, std::size_t size, std::size_t step, int filter) {
-    const auto add = [](std::uint8_t& byte, int guess) { byte = static_cast<std::uint8_t>(byte + guess); };
-    switch (filter) {
-        case 0: return true;
-        case 1:
-            for (std::size_t at = step; at < size; ++at) add(row[at], row[at - step]);
-            return true;
-        case 2:
-            if (above)
-                for (std::size_t at = 0; at < size; ++at) add(row[at], above[at]);
-            return true;
-        case 3:
-            for (std::size_t at = 0; at < size; ++at)
-                add(row[at], ((at >= step ? row[at - step] : 0) + (above ? above[at] : 0)) >> 1);
-            return true;
-        case 4:
-            // The nearest of left, above and above left to left + above - above left, in that order on a tie.
-            for (std::size_t at = 0; at < size; ++at) {
-                const int left = at >= step ? row[at - step] : 0, up = above ? above[at] : 0,
-                          corner = above && at >= step ? above[at - step] : 0;
-                const int to_left = std::abs(up - corner), to_up = std::abs(left - corner),
-                          to_corner = std::abs(left + up - 2 * corner);
-                add(row[at], to_left <= to_up && to_left <= to_corner ? left
-                             : to_up <= to_corner                     ? up
-                                                                      : corner);
-            }
-            return true;
-        default: return false;
-    }
-}
-
-// Eight bits a channel of colour, with or without alpha, not interlaced, as every baked picture is: the
-// image's data is inflated in one go, its rows unfiltered in place and given as they are, or widened, with
-// the one colour of a tRNS chunk clear. Anything else before the image's data than that chunk, anything but
-// the end after it, a file cut short or damaged, or data that does not inflate to exactly its rows, and the
-// file is left to the reader of every kind, which judges it as it always has. The inflated data's checksum is
-// checked, as it costs little here; a file whose checksum alone is wrong is still taken by that reader.
-Read read_plain_png(std::string_view bytes, const RowSink& sink) {
-    struct Chunk {
-        std::string_view type;
-        std::string_view data;
-    };
-    std::size_t at = png_signature.size();
-    // The next whole chunk whose CRC holds, or nothing, where the file ends or is cut short or damaged.
-    const auto next = [&]() -> std::optional<Chunk> {
-        // A chunk's length and type come before its data, and its CRC after it.
-        constexpr std::size_t head = 8, tail = 4;
-        if (bytes.size() - at < head + tail) return std::nullopt;
-        const std::uint32_t length = big_endian(bytes, at);
-        if (length > bytes.size() - at - head - tail) return std::nullopt;
-        const std::string_view typed = bytes.substr(at + 4, 4 + length);
-        if (libdeflate_crc32(0, typed.data(), typed.size()) != big_endian(bytes, at + head + length))
-            return std::nullopt;
-        at += head + length + tail;
-        return Chunk{typed.substr(0, 4), typed.substr(4)};
-    };
-    const std::optional<Chunk> header = next();
-    if (!header || header->type != "IHDR" || header->data.size() != 13) return Read::other;
-    const auto* const fields = reinterpret_cast<const std::uint8_t*>(header->data.data());
-    const spng_ihdr sides{.width = big_endian(header->data, 0),
-                          .height = big_endian(header->data, 4),
-                          .bit_depth = fields[8],
-                          .color_type = fields[9]};
-    const int channels = sides.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA ? 4
-                         : sides.color_type == SPNG_COLOR_TYPE_TRUECOLOR     ? 3
-                                                                             : 0;
-    // Compression, filtering and interlacing of the one kind that the format has, and no interlacing.
-    if (sides.bit_depth != 8 || channels == 0 || fields[10] != 0 || fields[11] != 0 || fields[12] != 0)
-        return Read::other;
-    if (!fits(sides.width, sides.height) || !could_hold(sides, bytes.size())) return Read::refused;
-
-    std::optional<Chunk> chunk = next();
-    // The one colour that comes out clear, of eight bits as the file's samples are.
-    std::optional<std::array<std::uint8_t, 3>> clear;
-    if (chunk && chunk->type == "tRNS") {
-        const auto* const key = reinterpret_cast<const std::uint8_t*>(chunk->data.data());
-        if (channels != 3 || chunk->data.size() != 6 || (key[0] | key[2] | key[4]) != 0) return Read::other;
-        clear = {key[1], key[3], key[5]};
-        chunk = next();
-    }
-    // The image's data, in one chunk or in many in a row.
-    std::vector<std::string_view> parts;
-    for (; chunk && chunk->type == "IDAT"; chunk = next()) parts.push_back(chunk->data);
-    // Then its end, or the end of the file after a whole chunk.
-    if (parts.empty() || !(chunk ? chunk->type == "IEND" && chunk->data.empty() : at == bytes.size()))
-        return Read::other;
-    std::string joined;
-    if (parts.size() > 1)
-        for (const std::string_view part : parts) joined += part;
-    const std::string_view data = parts.size() > 1 ? joined : parts.front();
-
-    // Each row after a byte that names its filter.
-    const int width = static_cast<int>(sides.width), height = static_cast<int>(sides.height);
-    const std::size_t row_bytes = std::size_t{sides.width} * channels, stride = 1 + row_bytes;
-    const std::size_t size = stride * height;
-    // The thread's room, or a buffer of its own.
-    std::unique_ptr<std::uint8_t[]> own;
-    if (room.holders > 0 && room.size < size) {
-        // The smaller one freed first, rather than held beside the larger.
-        room.buffer.reset();
-        room.buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-        room.size = size;
-    } else if (room.holders == 0) {
-        own = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-    }
-    std::uint8_t* const inflated = own ? own.get() : room.buffer.get();
-    std::size_t read = 0, made = 0;
-    libdeflate_decompressor* const inflater = decompressor();
-    if (!inflater ||
-        libdeflate_zlib_decompress_ex(inflater, data.data(), data.size(), inflated, size, &read, &made) !=
-            LIBDEFLATE_SUCCESS ||
-        read != data.size() || made != size)
-        return Read::other;
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t* const row = inflated + y * stride;
-        if (!unfilter(row + 1, y > 0 ? row + 1 - stride : nullptr, row_bytes, channels, row[0]))
-            return Read::other;
-    }
-
-    sink.start(width, height);
-    if (channels == 4) {
-        for (int y = 0; y < height; ++y) sink.add(reinterpret_cast<const Color*>(inflated + y * stride + 1));
-        return Read::taken;
-    }
-    std::vector<Color> line(static_cast<std::size_t>(width));
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* const row = inflated + y * stride + 1;
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t r = row[3 * x], g = row[3 * x + 1], b = row[3 * x + 2];
-            const bool keyed = clear && r == (*clear)[0] && g == (*clear)[1] && b == (*clear)[2];
-            line[x] = {r, g, b, static_cast<std::uint8_t>(keyed ? 0 : 255)};
-        }
-        sink.add(line.data());
-    }
-    return Read::taken;
-}
-
-bool read_png(std::string_view bytes, const RowSink& sink) {
-    switch (read_plain_png(bytes, sink)) {
-        case Read::taken: return true;
-        case Read::refused: return false;
-        case Read::other: break;
-    }
-    return read_any_png(bytes, sink);
-}
-
 // A JPEG, or any other kind that SDL_image reads.
 bool read_other(std::string_view bytes, const RowSink& sink) {
     if (bytes.empty()) return false;
@@ -319,21 +144,6 @@ bool read_rows(std::string_view bytes, const RowSink& sink) {
     return bytes.starts_with(png_signature) ? read_png(bytes, sink) : read_other(bytes, sink);
 }
 
-// The file's pixels as a reader gives them.
-std::optional<Bitmap> whole_file(std::string_view bytes, bool (*read)(std::string_view, const RowSink&)) {
-    Bitmap bitmap;
-    const bool taken = read(
-        bytes,
-        {.start =
-             [&](int width, int height) {
-                 bitmap = Bitmap{width, height};
-                 bitmap.pixels.reserve(static_cast<std::size_t>(width) * height);
-             },
-         .add =
-             [&](const Color* row) { bitmap.pixels.insert(bitmap.pixels.end(), row, row + bitmap.width); }});
-    return taken ? std::optional(std::move(bitmap)) : std::nullopt;
-}
-
 }  // namespace
 
 std::optional<DecodedImage> decode_image(std::string_view bytes, int density) {
@@ -351,18 +161,17 @@ std::optional<DecodedImage> decode_image(std::string_view bytes, int density) {
 }
 
 std::optional<Bitmap> decode_image(std::string_view bytes) {
-    return whole_file(bytes, read_rows);
-}
-
-std::optional<Bitmap> decode_png_of_any_kind(std::string_view bytes) {
-    return bytes.starts_with(png_signature) ? whole_file(bytes, read_any_png) : std::nullopt;
-}
-
-DecodingRoom::DecodingRoom() {
-    ++room.holders;
-}
-DecodingRoom::~DecodingRoom() {
-    if (--room.holders == 0) room = {};
+    Bitmap bitmap;
+    const bool read = read_rows(
+        bytes,
+        {.start =
+             [&](int width, int height) {
+                 bitmap = Bitmap{width, height};
+                 bitmap.pixels.reserve(static_cast<std::size_t>(width) * height);
+             },
+         .add =
+             [&](const Color* row) { bitmap.pixels.insert(bitmap.pixels.end(), row, row + bitmap.width); }});
+    return read ? std::optional(std::move(bitmap)) : std::nullopt;
 }
 
 std::optional<Bitmap> measure_png(std::string_view bytes) {

@@ -22,23 +22,8 @@ struct DecodedImage {
 std::optional<DecodedImage> decode_image(std::string_view bytes, int density);
 // The file's pixels as they are.
 std::optional<Bitmap> decode_image(std::string_view bytes);
-// A PNG's pixels as the reader that takes every kind gives them, for checks that the faster one of the common
-// kinds agrees with it.
-std::optional<Bitmap> decode_png_of_any_kind(std::string_view bytes);
 // The size alone, without pixels. Nothing for what is no PNG, one cut short, or one too large to be decoded.
 std::optional<Bitmap> measure_png(std::string_view bytes);
 bool save_png(const Bitmap& bitmap, const std::filesystem::path& file);
-
-// While one lives, the PNGs that this thread decodes share one buffer for their inflated data, as large as
-// the largest so far, rather than each having a buffer of its own: a block of a megabyte or more takes fresh
-// pages, which the system faults in and zeroes as they are first written. For a thread that decodes file
-// after file; the buffer goes as the last one on the thread ends.
-class DecodingRoom {
-public:
-    DecodingRoom();
-    ~DecodingRoom();
-    DecodingRoom(const DecodingRoom&) = delete;
-    DecodingRoom& operator=(const DecodingRoom&) = delete;
-};
 
 }  // namespace engine

@@ -524,7 +524,6 @@ void PictureCache::change_density(int density) {
     if (!replacing->to_fewer_pixels)
         replacing->room.emplace(std::min(new_bytes + new_bytes / 16, most_room_bytes));
     const auto decode = [&replacing = *replacing, density, prepare = _prepare](const std::stop_token& stop) {
-        const DecodingRoom room;
         for (std::size_t at; !stop.stop_requested() && (at = replacing.next++) < replacing.rereads.size();) {
             Replacing::Reread& reread = replacing.rereads[at];
             const auto bytes = reread.path ? read_file(*reread.path) : std::nullopt;
