@@ -44,7 +44,8 @@ public:
         return layer;
     }
 
-    // With NINEFOLD_SHOTS set, writes shots/NAME.png in the build folder; NINEFOLD_SHOTS=2 doubles its size.
+    // With NINEFOLD_SHOTS set, writes shots/NAME.png in the build folder; NINEFOLD_SHOTS=2 doubles its size,
+    // which turns the pictures dense and reads their files again: take it after what a test checks of those.
     // A failed step then leaves shots/failed.SUITE.TEST.png.
     void shot(const std::string& name);
 

@@ -80,10 +80,11 @@ class ScreensDrawnLarger : public HubTest, public testing::WithParamInterface<st
 TEST_P(ScreensDrawnLarger, DrawThemFromParts) {
     pixels();
     driver::open_sample(*this, GetParam());
-    shot(GetParam() + ".larger");
     const Drawn sharpened = drawn();
     EXPECT_GT(sharpened.parts, 0);
     EXPECT_THAT(sharpened.larger, testing::IsEmpty());
+    // Last, as a picture at two pixels a point turns the pictures dense.
+    shot(GetParam() + ".larger");
 }
 
 // The hero card, in the hero list and when recruited, and the hero and equipment books.
@@ -115,8 +116,9 @@ TEST_P(BattleDrawnLarger, AndItsResultDrawThemFromPartsAndReadNoFile) {
         wait(0.1f);
         ASSERT_THAT(drawn().larger, testing::IsEmpty()) << shown;
     }
-    shot(won ? "victory.larger" : "defeat.larger");
     EXPECT_EQ(engine::Files::instance().read_count(), reads);
+    // Last, as a picture at two pixels a point reads the files again.
+    shot(won ? "victory.larger" : "defeat.larger");
 }
 
 INSTANTIATE_TEST_SUITE_P(, BattleDrawnLarger, testing::Bool(),
